@@ -1,0 +1,9 @@
+#include "app/Launcher.h"
+
+namespace bt {
+
+int RunLauncher(int, char**) {
+    return 0;
+}
+
+}  // namespace bt

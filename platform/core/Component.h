@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace bt {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// Base of every behaviour attached to a game object. The engine calls the hooks below in the
+// frame order: Awake and Start once, FixedUpdate per physics step, Update and LateUpdate per frame.
+class Component : public Object {
+  public:
+    Component() = default;
+    ~Component() override = default;
+
+    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
+    [[nodiscard]] Transform& transform() const;
+    // Enabled and on an object that is active in the hierarchy.
+    [[nodiscard]] bool isActiveAndEnabled() const;
+
+    bool enabled = true;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Calls fn after `delay` seconds of game time, under `name` (for CancelInvoke / IsInvoking).
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    [[nodiscard]] bool IsInvoking(const std::string& name) const;
+
+    // Runs a timed sequence bound to this component; it stops when the object is removed.
+    void StartRoutine(Routine routine, const std::string& name = {});
+    void StopRoutine(const std::string& name);
+    void StopAllRoutines();
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace bt

@@ -1,0 +1,168 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/tween/TweenManager.h"
+
+namespace bt {
+
+namespace {
+Engine* current = nullptr;
+constexpr float kMaxCatchUp = 0.333f;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Backend> backend)
+    : backend_(std::move(backend)),
+      tweens_(std::make_unique<TweenManager>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      renderer_(std::make_unique<Renderer>()) {
+    if (current) throw std::logic_error("only one engine may run at a time");
+    current = this;
+    Time::Reset();
+    Input::state() = {};
+}
+
+Engine::~Engine() {
+    // Components go first: their destructors may still reach the physics world and the engine.
+    scheduler_.Clear();
+    scenes_.Clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+void Engine::RegisterPending(Component& component) {
+    pending_.emplace_back(&component);
+}
+
+void Engine::QueueDestroy(GameObject& object) {
+    destroyQueue_.emplace_back(&object);
+}
+
+void Engine::StartPending() {
+    std::vector<Component*> ready;
+    std::erase_if(pending_, [&](const Weak<Component>& w) {
+        Component* c = w.get();
+        if (!c) return true;
+        if (!c->gameObject().activeInHierarchy() || c->gameObject().isDestroyed()) return false;
+        ready.push_back(c);
+        return true;
+    });
+    for (Component* c : ready) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+    }
+    for (Component* c : ready) {
+        // An Awake may have removed its own object (a second copy of an app-wide manager).
+        if (c->gameObject().isDestroyed() || c->started_) continue;
+        c->started_ = true;
+        if (c->enabled) c->Start();
+    }
+}
+
+template <class Fn>
+void Engine::ForEachActiveComponent(Fn&& fn) {
+    snapshot_.clear();
+    scenes_.ForEachObject([&](GameObject& o) {
+        if (!o.activeSelf()) return;
+        for (const auto& c : o.components())
+            if (c->enabled && c->started_) snapshot_.push_back(c.get());
+    });
+    // Snapshot first: hooks may create objects; removals wait until the end of the frame.
+    for (size_t i = 0; i < snapshot_.size(); ++i) {
+        Component* c = snapshot_[i];
+        if (c->enabled && c->gameObject().activeInHierarchy()) fn(*c);
+    }
+}
+
+void Engine::Frame(float realDelta) {
+    realDelta = std::clamp(realDelta, 0.0f, kMaxCatchUp);
+    Input::BeginFrame();
+    AppEvents events = backend_->PollEvents();
+    if (events.pause) NotifyPause(true);
+    if (events.resume) NotifyPause(false);
+    if (events.quit) NotifyQuit();
+    // A paused or quitting app runs nothing: the phone has taken it off the screen.
+    if (paused_ || quitRequested_) return;
+    if (scenes_.ApplyPendingLoad()) accumulator_ = 0;
+    StartPending();
+
+    Time::unscaledDeltaTime = realDelta;
+    Time::deltaTime = realDelta * Time::timeScale;
+    Time::unscaledTime += realDelta;
+    Time::time += Time::deltaTime;
+
+    accumulator_ += Time::deltaTime;
+    while (accumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
+        accumulator_ -= Time::fixedDeltaTime;
+        ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+        physics_->Step(Time::fixedDeltaTime);
+        physics_->DispatchEvents();
+    }
+
+    ForEachActiveComponent([](Component& c) { c.Update(); });
+    scheduler_.Update(Time::deltaTime, Time::unscaledDeltaTime);
+    tweens_->Update(Time::deltaTime, Time::unscaledDeltaTime);
+    ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+
+    renderer_->Render(scenes_, backend_->renderer());
+    FlushDestroyed();
+    ++Time::frameCount;
+}
+
+void Engine::FlushDestroyed() {
+    // A component's OnDestroy may remove more objects; keep going until the queue is dry.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& w : queue) {
+            GameObject* o = w.get();
+            if (!o) continue;
+            o->NotifyDestroy();
+            if (GameObject* p = o->parent()) {
+                p->DetachChild(*o);
+            } else if (Scene* s = o->scene()) {
+                s->DetachRoot(*o);
+            }
+        }
+    }
+}
+
+void Engine::NotifyPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    ForEachActiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::NotifyQuit() {
+    if (quitRequested_) return;
+    ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    quitRequested_ = true;
+}
+
+void Engine::Run() {
+    double last = backend_->Seconds();
+    while (!quitRequested_) {
+        double start = backend_->Seconds();
+        Frame(static_cast<float>(start - last));
+        last = start;
+        backend_->PaceFrame(start, paused_ ? 10 : targetFrameRate);
+    }
+}
+
+}  // namespace bt

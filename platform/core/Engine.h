@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Scheduler.h"
+
+namespace bt {
+
+class TweenManager;
+class PhysicsWorld;
+class Renderer;
+
+// Runs the frame: events, Awake/Start, fixed steps with physics, Update, timers, tweens,
+// LateUpdate, render, then the removals of the frame. One engine is current at a time.
+class Engine {
+  public:
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    [[nodiscard]] static Engine& Current();
+    [[nodiscard]] static bool HasCurrent();
+
+    [[nodiscard]] SceneManager& scenes() { return scenes_; }
+    [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
+    [[nodiscard]] TweenManager& tweens() { return *tweens_; }
+    [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
+    [[nodiscard]] Backend& backend() { return *backend_; }
+
+    // One whole frame of `realDelta` seconds (capped at 0.333 s of catch-up).
+    void Frame(float realDelta);
+    // The window loop: frames paced to targetFrameRate until the app quits.
+    void Run();
+    void Quit() { quitRequested_ = true; }
+    [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+
+    // App-state notifications, delivered to every live component.
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    int targetFrameRate = 60;
+
+    // Called by GameObject; not for game code.
+    void RegisterPending(Component& component);
+    void QueueDestroy(GameObject& object);
+
+  private:
+    void StartPending();
+    template <class Fn>
+    void ForEachActiveComponent(Fn&& fn);
+    void FlushDestroyed();
+
+    std::unique_ptr<Backend> backend_;
+    SceneManager scenes_;
+    Scheduler scheduler_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<Weak<Component>> pending_;
+    std::vector<Weak<GameObject>> destroyQueue_;
+    std::vector<Component*> snapshot_;
+    double accumulator_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace bt

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace bt {
+
+// Game time as components see it. The engine fills it each frame; timeScale is the game's to set.
+struct Time {
+    static inline float deltaTime = 0;          // scaled seconds of this frame
+    static inline float unscaledDeltaTime = 0;  // real seconds of this frame
+    static inline float fixedDeltaTime = 0.02f;
+    static inline float timeScale = 1;
+    static inline double time = 0;          // scaled seconds since start
+    static inline double unscaledTime = 0;  // real seconds since start
+    static inline long frameCount = 0;
+    static void Reset() {
+        deltaTime = unscaledDeltaTime = 0;
+        fixedDeltaTime = 0.02f;
+        timeScale = 1;
+        time = unscaledTime = 0;
+        frameCount = 0;
+    }
+};
+
+}  // namespace bt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <set>
+
+#include "platform/core/Vec.h"
+
+namespace bt {
+
+enum class Key { Escape, Space, Left, Right, A, D, F11, Enter };
+
+// The primary pointer (mouse or first finger) and the keys, in screen pixels (origin top left).
+class Input {
+  public:
+    [[nodiscard]] static bool GetMouseButtonDown() { return state().pressed; }
+    [[nodiscard]] static bool GetMouseButton() { return state().held; }
+    [[nodiscard]] static bool GetMouseButtonUp() { return state().released; }
+    [[nodiscard]] static Vec2 mousePosition() { return state().pointer; }
+    [[nodiscard]] static float wheelDelta() { return state().wheel; }
+    [[nodiscard]] static bool GetKeyDown(Key k) { return state().keysDown.count(k) > 0; }
+    [[nodiscard]] static bool GetKey(Key k) { return state().keysHeld.count(k) > 0; }
+
+    // What the backend writes while it turns its events into input.
+    struct State {
+        Vec2 pointer;
+        bool pressed = false;
+        bool held = false;
+        bool released = false;
+        float wheel = 0;
+        std::set<Key> keysDown;
+        std::set<Key> keysHeld;
+    };
+    static State& state() {
+        static State s;
+        return s;
+    }
+    // Clears the one-frame edges before a new frame's events come in.
+    static void BeginFrame() {
+        auto& s = state();
+        s.pressed = s.released = false;
+        s.wheel = 0;
+        s.keysDown.clear();
+    }
+    // Backend helpers: the pointer going down / up at a screen point.
+    static void PointerDown(Vec2 p) {
+        auto& s = state();
+        s.pointer = p;
+        s.pressed = s.held = true;
+    }
+    static void PointerUp(Vec2 p) {
+        auto& s = state();
+        s.pointer = p;
+        s.held = false;
+        s.released = true;
+    }
+    static void PointerMove(Vec2 p) { state().pointer = p; }
+    static void KeyDown(Key k) {
+        state().keysDown.insert(k);
+        state().keysHeld.insert(k);
+    }
+    static void KeyUp(Key k) { state().keysHeld.erase(k); }
+};
+
+}  // namespace bt

@@ -1,0 +1,7 @@
+#include "platform/render/Renderer.h"
+
+namespace bt {
+
+void Renderer::Render(const SceneManager&, RenderDevice&) {}
+
+}  // namespace bt

@@ -1,0 +1,7 @@
+#include "platform/ui/Canvas.h"
+
+namespace bt {
+
+void Canvas::Draw(RenderDevice&) {}
+
+}  // namespace bt

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace bt {
+namespace {
+
+// Records the order in which the engine calls a component's hooks.
+struct Probe : Component {
+    explicit Probe(std::vector<std::string>* log) : log(log) {}
+    std::vector<std::string>* log;
+    void Awake() override { log->push_back(gameObject().name + ".Awake"); }
+    void Start() override { log->push_back(gameObject().name + ".Start"); }
+    void FixedUpdate() override { ++fixedSteps; }
+    void Update() override { ++updates; }
+    void OnDestroy() override { log->push_back(gameObject().name + ".OnDestroy"); }
+    int fixedSteps = 0;
+    int updates = 0;
+};
+
+class ObjectModelTest : public ::testing::Test {
+  protected:
+    ObjectModelTest() {
+        engine.scenes().Register(0, "Empty", [](Scene&) {});
+        engine.scenes().LoadScene(0);
+        engine.scenes().ApplyPendingLoad();
+    }
+    std::vector<std::string> log;  // before the engine: components log into it as they go
+    Engine engine{std::make_unique<HeadlessBackend>()};
+};
+
+TEST_F(ObjectModelTest, AwakeAndStartRunBeforeFirstUpdateAndInactiveObjectsWait) {
+    auto& a = GameObject::Create("a");
+    auto& probeA = a.AddComponent<Probe>(&log);
+    auto& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Probe>(&log);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.Start"}));
+    EXPECT_EQ(probeA.updates, 1);
+    hidden.SetActive(true);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(log.back(), "hidden.Start");
+}
+
+TEST_F(ObjectModelTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
+    auto& probe = GameObject::Create("a").AddComponent<Probe>(&log);
+    for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(probe.fixedSteps, 50);  // one second of 0.02 s steps (the first frame steps too)
+    Time::timeScale = 0;
+    for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(probe.fixedSteps, 50);
+    EXPECT_EQ(probe.updates, 120);
+}
+
+TEST_F(ObjectModelTest, RemovalWaitsForFrameEndTakesChildrenAndEmptiesWeakHandles) {
+    auto& parent = GameObject::Create("parent");
+    auto& child = GameObject::Create("child", &parent);
+    child.AddComponent<Probe>(&log);
+    Weak<GameObject> weakChild(&child);
+    engine.Frame(1.0f / 60);
+    GameObject::Destroy(parent);
+    EXPECT_TRUE(weakChild);  // still there until the frame ends
+    EXPECT_TRUE(child.isDestroyed());
+    engine.Frame(1.0f / 60);
+    EXPECT_FALSE(weakChild);
+    EXPECT_EQ(log.back(), "child.OnDestroy");
+}
+
+TEST_F(ObjectModelTest, DelayedCallsAndRoutinesRunInGameTimeAndDieWithTheirObject) {
+    auto& o = GameObject::Create("o");
+    auto& probe = o.AddComponent<Probe>(&log);
+    int calls = 0;
+    probe.Invoke("Win", 1.0f, [&] { ++calls; });
+    for (int i = 0; i < 59; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(probe.IsInvoking("Win"));
+    engine.Frame(1.0f / 60);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(calls, 1);
+
+    auto ticker = [](int* n) -> Routine {
+        for (;;) {
+            co_await Wait{0.1f};
+            ++*n;
+        }
+    };
+    int ticks = 0;
+    probe.StartRoutine(ticker(&ticks), "tick");
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
+    EXPECT_GE(ticks, 4);
+    GameObject::Destroy(o);
+    engine.Frame(1.0f / 60);
+    int frozen = ticks;
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(ticks, frozen);
+}
+
+TEST_F(ObjectModelTest, SceneLoadReplacesObjectsAtTheFrameBoundaryButKeepsSurvivors) {
+    engine.scenes().Register(1, "Next", [](Scene&) { GameObject::Create("fresh"); });
+    auto& keeper = GameObject::Create("keeper");
+    engine.scenes().DontDestroyOnLoad(keeper);
+    GameObject::Create("old");
+    engine.scenes().LoadScene("Next");
+    EXPECT_NE(engine.scenes().activeScene().Find("old"), nullptr);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(engine.scenes().activeScene().buildIndex(), 1);
+    EXPECT_EQ(engine.scenes().activeScene().Find("old"), nullptr);
+    EXPECT_NE(engine.scenes().activeScene().Find("fresh"), nullptr);
+    EXPECT_NE(engine.scenes().persistentScene().Find("keeper"), nullptr);
+}
+
+TEST_F(ObjectModelTest, TransformsComposeThroughParents) {
+    auto& parent = GameObject::Create("p");
+    parent.transform().localPosition = {1, 2, 0};
+    parent.transform().localRotation = 90;
+    parent.transform().localScale = {2, 2, 1};
+    auto& child = GameObject::Create("c", &parent);
+    child.transform().localPosition = {1, 0, 0};
+    Vec3 w = child.transform().position();
+    EXPECT_NEAR(w.x, 1, 1e-5);
+    EXPECT_NEAR(w.y, 4, 1e-5);
+    child.transform().SetPosition({0, 0, 0});
+    Vec3 back = child.transform().position();
+    EXPECT_NEAR(back.x, 0, 1e-5);
+    EXPECT_NEAR(back.y, 0, 1e-5);
+}
+
+}  // namespace
+}  // namespace bt
