@@ -1,9 +1,98 @@
 #include "app/Launcher.h"
 
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "app/WindowRun.h"
+#include "app/driver/ScenarioDriver.h"
+
 namespace bt {
 
-int RunLauncher(int, char**) {
-    return 0;
+namespace {
+
+// Where saves live: $XDG_DATA_HOME/bricktown, else ~/.local/share/bricktown.
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "bricktown";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local/share/bricktown";
+}
+
+std::optional<Vec2> ParseSize(const std::string& text) {
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w <= 0 ||
+        h <= 0 || w > 16384 || h > 16384)
+        return std::nullopt;
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace
+
+int RunLauncher(int argc, char** argv) {
+    CLI::App cli{"Brick Town: break numbered bricks, then run a little food town.", "bricktown"};
+    cli.set_version_flag("--version", std::string("bricktown ") + BT_VERSION);
+    bool fullscreen = false;
+    bool windowed = false;
+    bool headless = false;
+    std::string dataDir;
+    std::string script;
+    std::string size = "1080x1920";
+    std::string locale = "en-US";
+    std::optional<uint64_t> seed;
+    int scene = 0;
+    auto* full = cli.add_flag("--fullscreen", fullscreen, "start in desktop fullscreen");
+    cli.add_flag("--windowed", windowed, "start in a window (the default)")->excludes(full);
+    cli.add_option("--data-dir", dataDir,
+                   "where the saves live (default $XDG_DATA_HOME/bricktown)");
+    cli.add_option("--seed", seed, "seed of the random source");
+    cli.add_option("--scene", scene, "start in scene N (0 loading, 1 town, 2 level)")
+        ->check(CLI::Range(0, 2));
+    auto* head = cli.add_flag("--headless", headless, "no window: run a scenario script");
+    cli.add_option("--script", script, "the scenario script to run (with --headless)")->needs(head);
+    cli.add_option("--size", size, "headless screen size in pixels, WxH")->needs(head);
+    cli.add_option("--locale", locale, "headless device culture: en-US, zh-CN or invariant")
+        ->needs(head)
+        ->check(CLI::IsMember({"en-US", "zh-CN", "invariant"}));
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::CallForVersion&) {
+        std::cout << cli.version() << "\n";
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "bricktown: " << e.what() << "\n\n" << cli.help();
+        return 2;
+    }
+
+    try {
+        if (headless) {
+            auto screen = ParseSize(size);
+            if (script.empty() || !screen) {
+                std::cerr << "bricktown: "
+                          << (script.empty() ? "--headless needs --script FILE"
+                                             : "--size wants WxH, like 1080x1920")
+                          << "\n";
+                return 2;
+            }
+            ScenarioDriver::Options options{script, std::nullopt, seed.value_or(1), *screen,
+                                            locale};
+            if (!dataDir.empty()) options.dataDir = dataDir;
+            return ScenarioDriver(std::move(options)).Run();
+        }
+        WindowOptions options{dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir),
+                              seed.value_or(std::random_device{}()), fullscreen, scene};
+        return RunWindow(options);
+    } catch (const std::exception& e) {
+        std::cerr << "bricktown: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace bt

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Backend.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
 
 namespace bt {
@@ -20,12 +22,23 @@ class HeadlessBackend : public Backend {
     [[nodiscard]] double Seconds() const override { return seconds_; }
     void PaceFrame(double, int) override {}
 
-    // Scripted app notifications, reported by the next PollEvents.
+    // Scripted app notifications and input, reported by the next PollEvents.
     void QueueAppEvents(AppEvents events) { queued_ = events; }
+    void QueuePointerDown(Vec2 screen) { input_.push_back({InputKind::Down, screen, {}}); }
+    void QueuePointerMove(Vec2 screen) { input_.push_back({InputKind::Move, screen, {}}); }
+    void QueuePointerUp(Vec2 screen) { input_.push_back({InputKind::Up, screen, {}}); }
+    void QueueKeyPress(Key key) { input_.push_back({InputKind::KeyPress, {}, key}); }
     void Advance(double seconds) { seconds_ += seconds; }
     void SetScreenSize(Vec2 size);
 
   private:
+    enum class InputKind { Down, Move, Up, KeyPress };
+    struct InputEvent {
+        InputKind kind;
+        Vec2 point;
+        Key key;
+    };
+    std::vector<InputEvent> input_;
     std::unique_ptr<RenderDevice> renderer_;
     std::unique_ptr<AudioDevice> audio_;
     AppEvents queued_;

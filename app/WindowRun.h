@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace bt {
+
+struct WindowOptions {
+    std::filesystem::path dataDir;
+    uint64_t seed = 0;
+    bool fullscreen = false;
+    int firstScene = 0;
+};
+
+// The desktop build: a window over SDL, the saves in dataDir, until the player closes it.
+int RunWindow(const WindowOptions& options);
+
+}  // namespace bt

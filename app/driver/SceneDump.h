@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace bt {
+
+class SceneManager;
+class PrefStore;
+
+// The live scene tree (name, active, tag, text, interactable) and every stored key, as JSON.
+[[nodiscard]] std::string SceneDump(const SceneManager& scenes, const PrefStore& store);
+
+}  // namespace bt

@@ -1,0 +1,70 @@
+#include "app/driver/ScriptWords.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/driver/ScriptError.h"
+
+namespace bt::ScriptWords {
+
+std::optional<double> TryNumber(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+const std::string& Word(const ScriptLine& line, size_t index) {
+    if (index >= line.words.size()) {
+        std::string after = line.words.empty() ? "" : " after '" + line.words[index - 1].text + "'";
+        throw ScriptError(line.line, "missing word" + after);
+    }
+    return line.words[index].text;
+}
+
+double Number(const ScriptLine& line, size_t index) {
+    const std::string& w = Word(line, index);
+    auto value = line.words[index].quoted ? std::nullopt : TryNumber(w);
+    if (!value) throw ScriptError(line.line, "bad number '" + w + "'");
+    return *value;
+}
+
+int Integer(const ScriptLine& line, size_t index) {
+    double value = Number(line, index);
+    if (value != std::floor(value) || std::fabs(value) > 2147483647.0)
+        throw ScriptError(line.line, "bad whole number '" + line.words[index].text + "'");
+    return static_cast<int>(value);
+}
+
+bool Boolean(const ScriptLine& line, size_t index) {
+    const std::string& w = Word(line, index);
+    if (w == "true") return true;
+    if (w == "false") return false;
+    throw ScriptError(line.line, "expected true or false, got '" + w + "'");
+}
+
+const std::string& Operator(const ScriptLine& line, size_t index) {
+    const std::string& w = Word(line, index);
+    for (const char* op : {"==", "!=", "<", "<=", ">", ">="})
+        if (w == op) return w;
+    throw ScriptError(line.line, "unknown comparison '" + w + "'");
+}
+
+void ExpectCount(const ScriptLine& line, size_t count) {
+    if (line.words.size() > count)
+        throw ScriptError(line.line, "unexpected '" + line.words[count].text + "'");
+    if (line.words.size() < count) (void)Word(line, line.words.size());
+}
+
+bool Compare(double got, const std::string& op, double want) {
+    bool equal = std::fabs(got - want) <= 1e-4;
+    if (op == "==") return equal;
+    if (op == "!=") return !equal;
+    if (op == "<") return got < want && !equal;
+    if (op == "<=") return got < want || equal;
+    if (op == ">") return got > want && !equal;
+    return got > want || equal;
+}
+
+}  // namespace bt::ScriptWords

@@ -1,0 +1,7 @@
+#include "level/GameScene.h"
+
+namespace bt {
+
+void BuildGameScene(Scene&) {}
+
+}  // namespace bt

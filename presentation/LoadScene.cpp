@@ -1,0 +1,7 @@
+#include "presentation/LoadScene.h"
+
+namespace bt {
+
+void BuildLoadScene(Scene&) {}
+
+}  // namespace bt

@@ -1,0 +1,7 @@
+#include "town/MainScene.h"
+
+namespace bt {
+
+void BuildMainScene(Scene&) {}
+
+}  // namespace bt
