@@ -1,0 +1,279 @@
+#include "platform/prefs/PrefStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/prefs/PrefTestDir.h"
+
+namespace bt {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Sql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error != nullptr ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+void Put(PrefStore& store, const std::string& key, const PrefValue& value) {
+    if (const auto* number = std::get_if<int32_t>(&value)) store.SetInt(key, *number);
+    if (const auto* real = std::get_if<float>(&value)) store.SetFloat(key, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
+}
+
+std::vector<fs::path> AsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) {
+            found.push_back(entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST(PrefStore, EveryKindSurvivesReopen) {
+    const std::vector<std::pair<std::string, PrefValue>> rows = {
+        {"Coin", int32_t{300}},
+        {"IntMin", std::numeric_limits<int32_t>::min()},
+        {"IntMax", std::numeric_limits<int32_t>::max()},
+        {"RecoveryTime", 1799.98f},
+        {"Tiny", std::numeric_limits<float>::denorm_min()},
+        {"Huge", std::numeric_limits<float>::max()},
+        {"Infinite", -std::numeric_limits<float>::infinity()},
+        {"NegativeZero", -0.0f},
+        {"signData", std::string("3/5/2024 9:07:03 PM")},
+        {"Empty", std::string()},
+        {"Words", std::string("中文 لغة عربية")},
+        {"Nul", std::string("a\0b", 3)},
+    };
+    PrefTestDir dir;
+    {
+        auto store = PrefStore::Open(dir.path());
+        for (const auto& [key, value] : rows) Put(*store, key, value);
+        store->SetFloat("NaN", std::numeric_limits<float>::quiet_NaN());
+    }
+    const auto store = PrefStore::Open(dir.path());
+    EXPECT_EQ(store->All().size(), rows.size() + 1);
+    for (const auto& [key, value] : rows) {
+        ASSERT_TRUE(store->All().contains(key)) << key;
+        const PrefValue& loaded = store->All().find(key)->second;
+        ASSERT_EQ(loaded.index(), value.index()) << key;
+        if (const auto* real = std::get_if<float>(&value)) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(std::get<float>(loaded)),
+                      std::bit_cast<uint32_t>(*real))
+                << key;
+        } else {
+            EXPECT_EQ(loaded, value) << key;
+        }
+    }
+    EXPECT_TRUE(std::isnan(store->GetFloat("NaN", 1)));
+}
+
+TEST(PrefStore, ReadingAnotherKindGivesTheDefault) {
+    const auto store = PrefStore::InMemory();
+    store->SetInt("int", 7);
+    store->SetFloat("float", 2.5f);
+    store->SetString("text", "12");
+    EXPECT_EQ(store->GetInt("int"), 7);
+    EXPECT_EQ(store->GetFloat("int", -1), -1);
+    EXPECT_EQ(store->GetString("int", "none"), "none");
+    EXPECT_EQ(store->GetInt("float", -1), -1);
+    EXPECT_EQ(store->GetString("float"), "");
+    EXPECT_EQ(store->GetInt("text", 10), 10);
+    EXPECT_EQ(store->GetFloat("text"), 0);
+    EXPECT_EQ(store->GetInt("absent", 10), 10);
+    EXPECT_TRUE(store->HasKey("float"));
+    EXPECT_FALSE(store->HasKey("absent"));
+}
+
+TEST(PrefStore, NewKindReplacesTheOldOneOnDisk) {
+    PrefTestDir dir;
+    {
+        auto store = PrefStore::Open(dir.path());
+        store->SetInt("Power", 10);
+        store->SetString("Power", "ten");
+    }
+    const auto store = PrefStore::Open(dir.path());
+    EXPECT_EQ(store->GetInt("Power", -1), -1);
+    EXPECT_EQ(store->GetString("Power"), "ten");
+}
+
+TEST(PrefStore, DeletedKeyStaysDeleted) {
+    PrefTestDir dir;
+    {
+        auto store = PrefStore::Open(dir.path());
+        store->SetInt("signNum", 3);
+        store->SetString("signData", "1/1/2024 12:00:00 PM");
+        store->DeleteKey("signNum");
+        store->DeleteKey("never set");
+        EXPECT_FALSE(store->HasKey("signNum"));
+        EXPECT_EQ(store->GetInt("signNum"), 0);
+    }
+    const auto store = PrefStore::Open(dir.path());
+    EXPECT_FALSE(store->HasKey("signNum"));
+    EXPECT_TRUE(store->HasKey("signData"));
+}
+
+TEST(PrefStore, KeysAreTakenLiterally) {
+    const std::vector<std::string> keys = {
+        "plate1",      "Plate1", "plate1 ", "'",  "\"", "''); DROP TABLE prefs; --",
+        "%",           "_",      "*",       "?1", "",   std::string("k\0ey", 4),
+        "back\\slash",
+    };
+    PrefTestDir dir;
+    {
+        auto store = PrefStore::Open(dir.path());
+        for (size_t i = 0; i < keys.size(); ++i) store->SetInt(keys[i], static_cast<int32_t>(i));
+    }
+    const auto store = PrefStore::Open(dir.path());
+    EXPECT_EQ(store->All().size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store->GetInt(keys[i], -1), static_cast<int32_t>(i)) << "key " << keys[i];
+    }
+}
+
+struct BrokenFile {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+};
+
+void MakeStoreWithRows(const fs::path& file, int rows) {
+    auto store = PrefStore::Open(file.parent_path());
+    for (int i = 0; i < rows; ++i)
+        store->SetString("key" + std::to_string(i), std::string(200, 'x'));
+}
+
+TEST(PrefStore, BrokenFileIsMovedAsideAndStoreStartsFresh) {
+    const std::vector<BrokenFile> cases = {
+        {"garbage with a log beside it",
+         [](const fs::path& file) {
+             std::string bytes;
+             for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(i * 7919 % 251);
+             PrefTestDir::Write(file, bytes);
+             PrefTestDir::Write(file.string() + "-wal", "not a log");
+         }},
+        {"another program's database",
+         [](const fs::path& file) { Sql(file, "CREATE TABLE scores(name, points);"); }},
+        {"store whose table layout changed",
+         [](const fs::path& file) {
+             MakeStoreWithRows(file, 1);
+             Sql(file, "ALTER TABLE prefs RENAME COLUMN kind TO sort;");
+         }},
+        {"store with a text where an integer belongs",
+         [](const fs::path& file) {
+             MakeStoreWithRows(file, 1);
+             Sql(file, "UPDATE prefs SET kind = 0;");
+         }},
+        {"store with a damaged page",
+         [](const fs::path& file) {
+             MakeStoreWithRows(file, 200);
+             std::string bytes = PrefTestDir::Read(file);
+             ASSERT_GT(bytes.size(), 3 * 4096u);
+             std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, '\xff');
+             PrefTestDir::Write(file, bytes);
+         }},
+        {"truncated store",
+         [](const fs::path& file) {
+             MakeStoreWithRows(file, 200);
+             fs::resize_file(file, fs::file_size(file) / 2);
+         }},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        PrefTestDir dir;
+        broken.make(dir.file());
+        const fs::path log = dir.file().string() + "-wal";
+        const std::optional<std::string> originalLog =
+            fs::exists(log) ? std::optional(PrefTestDir::Read(log)) : std::nullopt;
+        const std::string original = PrefTestDir::Read(dir.file());
+
+        testing::internal::CaptureStderr();
+        auto store = PrefStore::Open(dir.path());
+        const std::string message = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_NE(message.find(dir.file().string()), std::string::npos) << message;
+        EXPECT_TRUE(store->All().empty());
+        // Sorted, so the moved file comes before its companions.
+        const auto aside = AsideFiles(dir.path());
+        ASSERT_FALSE(aside.empty());
+        EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
+                                     std::regex(R"(prefs\.db\.corrupt-\d{8}-\d{6})")))
+            << aside[0];
+        EXPECT_EQ(PrefTestDir::Read(aside[0]), original);
+        for (const auto& companion : aside) {
+            EXPECT_TRUE(companion.string().starts_with(aside[0].string())) << companion;
+        }
+        if (originalLog) {
+            EXPECT_EQ(PrefTestDir::Read(aside[0].string() + "-wal"), *originalLog);
+        }
+
+        store->SetInt("Coin", 5);
+        store.reset();
+        testing::internal::CaptureStderr();
+        store = PrefStore::Open(dir.path());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(store->GetInt("Coin"), 5);
+    }
+}
+
+TEST(PrefStore, SecondBrokenFileInTheSameSecondKeepsTheFirstCopy) {
+    PrefTestDir dir;
+    for (const char* bytes : {"first garbage", "second garbage"}) {
+        PrefTestDir::Write(dir.file(), std::string(bytes) + std::string(600, '!'));
+        testing::internal::CaptureStderr();
+        PrefStore::Open(dir.path());
+        testing::internal::GetCapturedStderr();
+    }
+    const auto aside = AsideFiles(dir.path());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(PrefTestDir::Read(aside[0]), PrefTestDir::Read(aside[1]));
+}
+
+TEST(PrefStore, EmptyFileIsTakenAsANewStore) {
+    PrefTestDir dir;
+    PrefTestDir::Write(dir.file(), "");
+    testing::internal::CaptureStderr();
+    const auto store = PrefStore::Open(dir.path());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    store->SetInt("Level", 2);
+    EXPECT_TRUE(AsideFiles(dir.path()).empty());
+}
+
+TEST(PrefStore, UnusableDirectoryThrowsWithThePath) {
+    PrefTestDir dir;
+    PrefTestDir::Write(dir.path() / "plain-file", "x");
+    const fs::path below = dir.path() / "plain-file" / "saves";
+    try {
+        PrefStore::Open(below);
+        FAIL() << "opened a store below a plain file";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(below.string()), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(PrefStore, CreatesMissingDirectories) {
+    PrefTestDir dir;
+    const fs::path nested = dir.path() / "a" / "b";
+    PrefStore::Open(nested)->SetInt("Star", 3);
+    EXPECT_EQ(PrefStore::Open(nested)->GetInt("Star"), 3);
+}
+
+}  // namespace
+}  // namespace bt
