@@ -1,0 +1,209 @@
+#include "platform/backend/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace bt {
+
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkSize = 1024;
+// Enough for a burst of brick hits in one step without cutting each other off.
+constexpr int kMixerChannels = 32;
+constexpr int kLoopChannel = 0;
+
+int MixVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (state_ != State::Open) return;
+    Mix_HaltChannel(-1);
+    HaltLoop();
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::EnsureOpen() {
+    if (state_ != State::Closed) return state_ == State::Open;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
+        std::fprintf(stderr, "bricktown: no audio device, playing silently (%s)\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state_ = State::Silent;
+        return false;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    bytesPerSecond_ = bytesPerFrame_ * frequency;
+    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kMixerChannels)), 0);
+    state_ = State::Open;
+    return true;
+}
+
+std::optional<std::string> SdlAudioDevice::Resolve(std::string_view clip) const {
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path path = std::filesystem::path(assetRoot_) / (std::string(clip) + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path.string();
+    }
+    return std::nullopt;
+}
+
+Mix_Chunk* SdlAudioDevice::Chunk(const std::string& path) {
+    auto [it, inserted] = chunks_.try_emplace(path, nullptr);
+    if (inserted) {
+        it->second = Mix_LoadWAV(path.c_str());
+        if (!it->second)
+            std::fprintf(stderr, "bricktown: cannot load %s (%s)\n", path.c_str(), Mix_GetError());
+    }
+    return it->second;
+}
+
+VoiceId SdlAudioDevice::Play(std::string_view clip, float volume, bool loop) {
+    std::optional<std::string> path = Resolve(clip);
+    if (!path || !EnsureOpen()) return 0;
+    Mix_Chunk* chunk = Chunk(*path);
+    if (!chunk) return 0;
+    return loop ? PlayLoop(chunk, volume) : PlayOnce(chunk, volume);
+}
+
+VoiceId SdlAudioDevice::PlayLoop(Mix_Chunk* clip, float volume) {
+    HaltLoop();
+    loop_ = {};
+    loop_.clip = clip;
+    loop_.duration = static_cast<double>(clip->alen) / bytesPerSecond_;
+    Mix_Volume(kLoopChannel, MixVolume(volume));
+    StartLoopAt(0);
+    if (!Mix_Playing(kLoopChannel)) return 0;
+    loop_.voice = next_++;
+    return loop_.voice;
+}
+
+VoiceId SdlAudioDevice::PlayOnce(Mix_Chunk* clip, float volume) {
+    // Pick the channel ourselves so its volume is set before the first sample is mixed.
+    for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch) {
+        if (ch == kLoopChannel || Mix_Playing(ch)) continue;
+        Mix_Volume(ch, MixVolume(volume));
+        if (Mix_PlayChannel(ch, clip, 0) < 0) return 0;
+        channelVoice_[static_cast<size_t>(ch)] = next_;
+        return next_++;
+    }
+    return 0;
+}
+
+void SdlAudioDevice::StartLoopAt(double seconds) {
+    ReleaseRotated();
+    Uint32 length = loop_.clip->alen;
+    auto frames = static_cast<Uint32>(seconds * bytesPerSecond_) / bytesPerFrame_;
+    Uint32 offset = std::min(frames * bytesPerFrame_, length);
+    Mix_Chunk* chunk = loop_.clip;
+    if (offset > 0 && offset < length) {
+        const uint8_t* data = loop_.clip->abuf;
+        loop_.rotated.assign(data + offset, data + length);
+        loop_.rotated.insert(loop_.rotated.end(), data, data + offset);
+        loop_.rotatedChunk = Mix_QuickLoad_RAW(loop_.rotated.data(), length);
+        chunk = loop_.rotatedChunk;
+    }
+    loop_.startOffset = static_cast<double>(offset) / bytesPerSecond_;
+    loop_.playedBefore = 0;
+    loop_.resumedAt = Clock::now();
+    if (!chunk || Mix_PlayChannel(kLoopChannel, chunk, -1) < 0) return;
+    if (loop_.paused) Mix_Pause(kLoopChannel);
+}
+
+void SdlAudioDevice::ReleaseRotated() {
+    // Halt first: the mixer may still be reading the rotated copy.
+    Mix_HaltChannel(kLoopChannel);
+    if (loop_.rotatedChunk) Mix_FreeChunk(loop_.rotatedChunk);
+    loop_.rotatedChunk = nullptr;
+    loop_.rotated.clear();
+}
+
+void SdlAudioDevice::HaltLoop() {
+    ReleaseRotated();
+    loop_.voice = 0;
+}
+
+int SdlAudioDevice::ChannelOf(VoiceId voice) const {
+    if (!voice) return -1;
+    auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+    if (it == channelVoice_.end()) return -1;
+    int ch = static_cast<int>(it - channelVoice_.begin());
+    return Mix_Playing(ch) ? ch : -1;
+}
+
+void SdlAudioDevice::Stop(VoiceId voice) {
+    if (IsLoop(voice)) {
+        HaltLoop();
+    } else if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+    }
+}
+
+void SdlAudioDevice::Pause(VoiceId voice) {
+    if (IsLoop(voice)) {
+        if (loop_.paused) return;
+        loop_.playedBefore += std::chrono::duration<double>(Clock::now() - loop_.resumedAt).count();
+        loop_.paused = true;
+        Mix_Pause(kLoopChannel);
+    } else if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_Pause(ch);
+    }
+}
+
+void SdlAudioDevice::Resume(VoiceId voice) {
+    if (IsLoop(voice)) {
+        if (!loop_.paused) return;
+        loop_.resumedAt = Clock::now();
+        loop_.paused = false;
+        Mix_Resume(kLoopChannel);
+    } else if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_Resume(ch);
+    }
+}
+
+void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (IsLoop(voice)) {
+        Mix_Volume(kLoopChannel, MixVolume(volume));
+    } else if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_Volume(ch, MixVolume(volume));
+    }
+}
+
+bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+    if (IsLoop(voice)) return !loop_.paused && Mix_Playing(kLoopChannel);
+    int ch = ChannelOf(voice);
+    return ch >= 0 && !Mix_Paused(ch);
+}
+
+float SdlAudioDevice::Position(VoiceId voice) const {
+    if (!IsLoop(voice) || loop_.duration <= 0) return 0;
+    // The mixer does not tell how far a channel has got, so the loop keeps its own clock.
+    double played = loop_.playedBefore;
+    if (!loop_.paused)
+        played += std::chrono::duration<double>(Clock::now() - loop_.resumedAt).count();
+    return static_cast<float>(std::fmod(loop_.startOffset + played, loop_.duration));
+}
+
+void SdlAudioDevice::Seek(VoiceId voice, float seconds) {
+    if (!IsLoop(voice) || loop_.duration <= 0) return;
+    // A loop has no end: a position past it lands where the loop would be by then.
+    StartLoopAt(std::fmod(std::max(0.0, static_cast<double>(seconds)), loop_.duration));
+}
+
+}  // namespace bt

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+namespace bt {
+
+// Plays clips through SDL_mixer, every clip decoded once and kept: one-shots on free mixer
+// channels, the looping voice (the one voice with a position) on a channel of its own. The
+// device opens at the first Play; without a sound card it says so once on stderr and stays
+// silent. Main thread only.
+class SdlAudioDevice : public AudioDevice {
+  public:
+    // Clips are looked up as <assetRoot>/<clip>.wav, then .ogg.
+    explicit SdlAudioDevice(std::string assetRoot = BT_ASSET_DIR);
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    // A new looping voice replaces the previous one, which then reads as stopped.
+    VoiceId Play(std::string_view clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    [[nodiscard]] bool IsPlaying(VoiceId voice) const override;
+    // Only the looping voice has a position; a one-shot reads 0 and ignores Seek.
+    [[nodiscard]] float Position(VoiceId voice) const override;
+    void Seek(VoiceId voice, float seconds) override;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    enum class State { Closed, Open, Silent };
+
+    // The looping voice. The mixer cannot start a chunk part-way, so a seek plays a copy of
+    // the loop rotated to begin at the new spot; looped, it is the same music from there on.
+    struct Loop {
+        VoiceId voice = 0;
+        Mix_Chunk* clip = nullptr;
+        std::vector<uint8_t> rotated;
+        Mix_Chunk* rotatedChunk = nullptr;
+        double duration = 0;      // seconds
+        double startOffset = 0;   // seconds into the clip where the playing chunk begins
+        double playedBefore = 0;  // seconds played up to the last pause
+        Clock::time_point resumedAt;
+        bool paused = false;
+    };
+
+    bool EnsureOpen();
+    [[nodiscard]] std::optional<std::string> Resolve(std::string_view clip) const;
+    Mix_Chunk* Chunk(const std::string& path);
+    VoiceId PlayLoop(Mix_Chunk* clip, float volume);
+    VoiceId PlayOnce(Mix_Chunk* clip, float volume);
+    // Starts the loop's clip on its channel from `seconds`, keeping its paused state.
+    void StartLoopAt(double seconds);
+    void ReleaseRotated();
+    void HaltLoop();
+    // The mixer channel still playing a one-shot, or -1 once it finished or was reused.
+    [[nodiscard]] int ChannelOf(VoiceId voice) const;
+    [[nodiscard]] bool IsLoop(VoiceId voice) const { return voice && voice == loop_.voice; }
+
+    std::string assetRoot_;
+    State state_ = State::Closed;
+    int bytesPerSecond_ = 0;
+    int bytesPerFrame_ = 0;
+    std::map<std::string, Mix_Chunk*> chunks_;  // failed loads stay cached as nullptr
+    Loop loop_;
+    std::vector<VoiceId> channelVoice_;  // which one-shot each mixer channel was last given
+    VoiceId next_ = 1;
+};
+
+}  // namespace bt
