@@ -1,0 +1,223 @@
+#include "level/BrickField.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+
+#include "platform/assets/Assets.h"
+
+namespace bt {
+namespace {
+
+[[noreturn]] void Fail(const std::string& source, int line, const std::string& problem) {
+    throw BrickFieldError(source + ":" + std::to_string(line) + ": " + problem);
+}
+
+std::optional<Block_Type> TypeOfLetter(char letter) {
+    switch (letter) {
+        case 'o':
+            return Block_Type::Normal;
+        case 'L':
+            return Block_Type::LongBoard;
+        case 'C':
+            return Block_Type::Cracking;
+        case 'W':
+            return Block_Type::Weight;
+        case 'B':
+            return Block_Type::Bomb;
+        case 'F':
+            return Block_Type::Flame;
+        case 'Z':
+            return Block_Type::Lightning;
+        case 'V':
+            return Block_Type::Variety;
+        case 'D':
+            return Block_Type::Destroy;
+        case 'E':
+            return Block_Type::Evolution;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Quotes a character for a message; control bytes and non-ASCII would be invisible otherwise.
+std::string Quoted(char c) {
+    auto byte = static_cast<unsigned char>(c);
+    if (std::isprint(byte)) return std::string("'") + c + "'";
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02x", byte);
+    return hex;
+}
+
+// A '#' inside the quoted title belongs to the title.
+std::string_view StripComment(std::string_view line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+std::string_view Trim(std::string_view s) {
+    constexpr std::string_view kSpace = " \t\r\f\v";
+    size_t first = s.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
+}
+
+struct Keyword {
+    std::string_view word;
+    std::string_view rest;
+};
+
+Keyword SplitKeyword(std::string_view line) {
+    size_t end = line.find_first_of(" \t");
+    if (end == std::string_view::npos) return {line, {}};
+    return {line.substr(0, end), Trim(line.substr(end))};
+}
+
+std::optional<int> ParseLevelNumber(std::string_view digits) {
+    int value = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value < 1)
+        return std::nullopt;
+    return value;
+}
+
+// Reads the file top to bottom: the level line, then options, then the grid to the end.
+class Parser {
+  public:
+    Parser(const std::string& source, std::optional<int> expectedLevel)
+        : expectedLevel_(expectedLevel) {
+        field_.source = source;
+    }
+
+    void Line(std::string_view text) {
+        ++line_;
+        text = Trim(StripComment(text));
+        if (text.empty()) return;
+        switch (stage_) {
+            case Stage::Level:
+                LevelLine(text);
+                break;
+            case Stage::Options:
+                OptionLine(text);
+                break;
+            case Stage::Grid:
+                GridRow(text);
+                break;
+        }
+    }
+
+    BrickField Finish() {
+        int last = line_ > 0 ? line_ : 1;
+        if (stage_ == Stage::Level) Fail(field_.source, last, "missing 'level <n>' line");
+        if (stage_ == Stage::Options) Fail(field_.source, last, "missing grid");
+        if (field_.bricks.empty()) Fail(field_.source, gridLine_, "the grid has no bricks");
+        return std::move(field_);
+    }
+
+  private:
+    enum class Stage { Level, Options, Grid };
+
+    void LevelLine(std::string_view text) {
+        auto [word, rest] = SplitKeyword(text);
+        if (word != "level")
+            Fail(field_.source, line_,
+                 "expected 'level <n>' first, found '" + std::string(text) + "'");
+        std::optional<int> number = ParseLevelNumber(rest);
+        if (!number) Fail(field_.source, line_, "bad level number '" + std::string(rest) + "'");
+        if (expectedLevel_ && *number != *expectedLevel_)
+            Fail(field_.source, line_,
+                 "level line says " + std::to_string(*number) + ", expected " +
+                     std::to_string(*expectedLevel_));
+        field_.level = *number;
+        stage_ = Stage::Options;
+    }
+
+    void OptionLine(std::string_view text) {
+        auto [word, rest] = SplitKeyword(text);
+        if (word == "title") {
+            if (hasTitle_) Fail(field_.source, line_, "second title");
+            bool quoted = rest.size() >= 2 && rest.front() == '"' && rest.back() == '"' &&
+                          rest.substr(1, rest.size() - 2).find('"') == std::string_view::npos;
+            if (!quoted) Fail(field_.source, line_, "title needs one quoted text");
+            field_.title = std::string(rest.substr(1, rest.size() - 2));
+            hasTitle_ = true;
+        } else if (word == "grid") {
+            if (!rest.empty()) Fail(field_.source, line_, "unexpected text after 'grid'");
+            stage_ = Stage::Grid;
+            gridLine_ = line_;
+        } else if (word == "level") {
+            Fail(field_.source, line_, "second level line");
+        } else {
+            Fail(field_.source, line_, "unknown line '" + std::string(text) + "'");
+        }
+    }
+
+    void GridRow(std::string_view text) {
+        int row = field_.rows;
+        if (row >= kFieldMaxRows)
+            Fail(field_.source, line_,
+                 "too many rows: the arena fits " + std::to_string(kFieldMaxRows));
+        for (size_t column = 0; column < text.size(); ++column) {
+            char cell = text[column];
+            if (cell == '.') continue;
+            std::optional<Block_Type> type = TypeOfLetter(cell);
+            if (!type) Fail(field_.source, line_, "unknown brick " + Quoted(cell));
+            if (column < kFieldColumns) field_.bricks.push_back(Place(*type, int(column), row));
+        }
+        int cells = int(text.size());
+        if (cells < kFieldColumns)
+            Fail(field_.source, line_,
+                 "ragged row: " + std::to_string(cells) + " cells, every row needs " +
+                     std::to_string(kFieldColumns));
+        if (cells > kFieldColumns)
+            Fail(field_.source, line_,
+                 "too many columns: " + std::to_string(cells) + ", the arena fits " +
+                     std::to_string(kFieldColumns));
+        ++field_.rows;
+    }
+
+    static BrickSpec Place(Block_Type type, int column, int row) {
+        constexpr float left = -kFieldColumns * kFieldCellSize / 2;
+        return {type, column, row,
+                Vec2{left + kFieldCellSize * (column + 0.5f),
+                     kFieldGridTop - kFieldCellSize * (row + 0.5f)},
+                Vec2{kFieldBrickSize, kFieldBrickSize}};
+    }
+
+    BrickField field_;
+    std::optional<int> expectedLevel_;
+    Stage stage_ = Stage::Level;
+    bool hasTitle_ = false;
+    int line_ = 0;
+    int gridLine_ = 0;
+};
+
+}  // namespace
+
+BrickField ParseBrickField(std::string_view text, const std::string& source,
+                           std::optional<int> expectedLevel) {
+    Parser parser(source, expectedLevel);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        parser.Line(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return parser.Finish();
+}
+
+BrickField LoadBrickField(int level) {
+    std::string resource = "Level/" + std::to_string(level);
+    std::string source = Assets::Path(resource).string();
+    std::optional<std::string> text = Assets::ReadText(resource);
+    if (!text) throw BrickFieldError(source + ": cannot read the file");
+    return ParseBrickField(*text, source, level);
+}
+
+}  // namespace bt
