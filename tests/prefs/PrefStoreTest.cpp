@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +16,18 @@
 
 namespace bt {
 namespace {
+
+// prefs.db.corrupt-YYYYMMDD-HHMMSS
+bool IsCorruptName(const std::string& name) {
+    const std::string prefix = "prefs.db.corrupt-";
+    if (name.size() != prefix.size() + 15 || !name.starts_with(prefix)) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
+        bool dash = i == prefix.size() + 8;
+        if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    }
+    return true;
+}
 
 namespace fs = std::filesystem;
 
@@ -212,9 +224,7 @@ TEST(PrefStore, BrokenFileIsMovedAsideAndStoreStartsFresh) {
         // Sorted, so the moved file comes before its companions.
         const auto aside = AsideFiles(dir.path());
         ASSERT_FALSE(aside.empty());
-        EXPECT_TRUE(std::regex_match(aside[0].filename().string(),
-                                     std::regex(R"(prefs\.db\.corrupt-\d{8}-\d{6})")))
-            << aside[0];
+        EXPECT_TRUE(IsCorruptName(aside[0].filename().string())) << aside[0];
         EXPECT_EQ(PrefTestDir::Read(aside[0]), original);
         for (const auto& companion : aside) {
             EXPECT_TRUE(companion.string().starts_with(aside[0].string())) << companion;
