@@ -1,0 +1,74 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Outline.h"
+
+namespace bt {
+
+namespace {
+constexpr float kFitSlack = 0.01f;  // pixels: float noise must not reject an exact fit
+
+int ToPixels(float canvasSize, float scale) {
+    return static_cast<int>(std::lround(canvasSize * scale));
+}
+}  // namespace
+
+int Text::ResolvedFontSize(RenderDevice& device) {
+    auto* rt = gameObject().GetComponent<RectTransform>();
+    return rt ? FontSizeFor(device, rt->rect().size()) : fontSize;
+}
+
+bool Text::Fits(RenderDevice& device, int size, Vec2 boxPixels, float scale) const {
+    int px = std::max(1, ToPixels(static_cast<float>(size), scale));
+    Vec2 m = device.MeasureText(text, px, wrap ? boxPixels.x : 0);
+    return m.x <= boxPixels.x + kFitSlack && m.y <= boxPixels.y + kFitSlack;
+}
+
+int Text::FontSizeFor(RenderDevice& device, Vec2 box) {
+    if (!bestFit) return fontSize;
+    // Fit at the canvas scale alone, so a panel scaling open does not change the chosen size.
+    float scale = Canvas::ScaleFactor();
+    if (fit_.size >= 0 && fit_.text == text && fit_.box == box && fit_.scale == scale &&
+        fit_.minSize == minSize && fit_.maxSize == maxSize && fit_.wrap == wrap)
+        return fit_.size;
+    Vec2 boxPixels = box * scale;
+    // Wrapping makes fit not monotonic in size, so walk down from the top instead of bisecting.
+    int size = maxSize;
+    while (size > minSize && !Fits(device, size, boxPixels, scale)) --size;
+    fit_ = {text, box, scale, minSize, maxSize, wrap, std::max(size, minSize)};
+    return fit_.size;
+}
+
+void Text::Draw(RenderDevice& device, const RectTransform::Layout& layout, const RectI* clip) {
+    Color tint = DrawColor();
+    if (text.empty() || tint.a <= 0) return;
+    Vec2 scale = layout.ScreenScale();
+    int size = FontSizeFor(device, layout.rect.size());
+    // The canvas scale is inside ScreenScale: the label shrinks with a scaling panel.
+    int px = ToPixels(static_cast<float>(size), scale.y);
+    if (px < 1) return;
+    TextDraw draw;
+    draw.text = text;
+    draw.pixelSize = px;
+    draw.color = tint;
+    draw.center = layout.ScreenPoint(layout.rect.center());
+    draw.size = {layout.rect.width * scale.x, layout.rect.height * scale.y};
+    draw.rotation = layout.toCanvas.RotationDegrees();
+    draw.align = alignment;
+    draw.wrap = wrap;
+    draw.clip = clip;
+    if (const Outline* effect = outline()) {
+        draw.outline = effect->effectColor;
+        draw.outline.a *= tint.a;
+        draw.outlineWidth =
+            std::max(std::fabs(effect->effectDistance.x), std::fabs(effect->effectDistance.y)) *
+            scale.y;
+    }
+    device.DrawText(draw);
+}
+
+}  // namespace bt

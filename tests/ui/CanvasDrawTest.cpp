@@ -1,0 +1,98 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "tests/ui/UiTestScene.h"
+
+namespace bt {
+namespace {
+
+using CanvasDrawTest = UiTestScene;
+
+// On a half-size screen, so every pixel figure below is half its canvas figure.
+TEST_F(CanvasDrawTest, DrawsActiveTreeInHierarchyOrderWithTintFillClipAndScaledText) {
+    backend().SetScreenSize({540, 960});
+    Image& bg = UI::Create("bg", canvasRect()).gameObject().AddComponent<Image>();
+    bg.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
+    bg.sprite = "sprites/bg.svg";
+
+    RectTransform& hidden = Box("hidden", canvasRect(), {0, 0}, {100, 100});
+    hidden.gameObject().AddComponent<Image>().sprite = "sprites/hidden.svg";
+    hidden.gameObject().SetActive(false);
+
+    RectTransform& build = Box("buildBtn", canvasRect(), {0, -600}, {300, 120});
+    build.gameObject().AddComponent<Image>().sprite = "sprites/button.svg";
+    build.gameObject().AddComponent<Button>().interactable = false;
+    auto& label = UI::Create("text", build).gameObject().AddComponent<Text>();
+    label.text = "Build";
+    label.fontSize = 40;
+    label.gameObject().AddComponent<Outline>().effectDistance = {2, -2};
+
+    Image& bar =
+        Box("progressBar", canvasRect(), {0, 600}, {800, 40}).gameObject().AddComponent<Image>();
+    bar.sprite = "sprites/bar.svg";
+    bar.type = Image::Type::Filled;
+    bar.fillAmount = 0.3f;
+
+    RectTransform& view = Box("list", canvasRect(), {0, 0}, {400, 400});
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = UI::Create("content", view);
+    content.SetAnchorsStretch();
+    scroll.content = &content;
+    Box("entry", content, {0, 0}, {100, 100}).gameObject().AddComponent<Image>().sprite =
+        "sprites/entry.svg";
+
+    RecordingDevice device({540, 960});
+    canvas->Draw(device);
+
+    ASSERT_EQ(device.sprites.size(), 4u);
+    EXPECT_EQ(device.sprites[0].sprite, "sprites/bg.svg");
+    EXPECT_EQ(device.sprites[0].size, (Vec2{540, 960}));
+    EXPECT_FALSE(device.sprites[0].clip);
+
+    const auto& button = device.sprites[1];
+    EXPECT_EQ(button.sprite, "sprites/button.svg");
+    EXPECT_FLOAT_EQ(button.tint.r, Button::kDisabledTint);
+    EXPECT_FLOAT_EQ(button.tint.a, Button::kDisabledTint);
+    EXPECT_EQ(button.center, (Vec2{270, 480 + 300}));
+    EXPECT_EQ(button.size, (Vec2{150, 60}));
+
+    EXPECT_FLOAT_EQ(device.sprites[2].fillAmount, 0.3f);
+
+    const auto& entry = device.sprites[3];
+    ASSERT_TRUE(entry.clip);
+    EXPECT_EQ(entry.clip->x, 170);
+    EXPECT_EQ(entry.clip->y, 380);
+    EXPECT_EQ(entry.clip->w, 200);
+    EXPECT_EQ(entry.clip->h, 200);
+
+    ASSERT_EQ(device.labels.size(), 1u);
+    EXPECT_EQ(device.labels[0].pixelSize, 20);
+    EXPECT_FLOAT_EQ(device.labels[0].outlineWidth, 1);
+    // The label's own colour is not greyed: only the button's graphic on its object is.
+    EXPECT_EQ(device.labels[0].color, (Color{}));
+}
+
+TEST_F(CanvasDrawTest, ScalingPanelShrinksItsTextAndAClosedOneDrawsNothing) {
+    RectTransform& panel = Box("win", canvasRect(), {0, 0}, {600, 400});
+    panel.gameObject().AddComponent<Image>();
+    auto& title = UI::Create("title", panel).gameObject().AddComponent<Text>();
+    title.text = "Win";
+    title.fontSize = 60;
+    struct Case {
+        float scale;
+        size_t sprites;
+        int textPixels;  // 0: not drawn
+    };
+    for (Case c : {Case{1, 1, 60}, Case{0.5f, 1, 30}, Case{0, 0, 0}}) {
+        panel.transform().localScale = {c.scale, c.scale, 1};
+        RecordingDevice device({1080, 1920});
+        canvas->Draw(device);
+        EXPECT_EQ(device.sprites.size(), c.sprites) << c.scale;
+        EXPECT_EQ(device.labels.empty() ? 0 : device.labels[0].pixelSize, c.textPixels) << c.scale;
+    }
+}
+
+}  // namespace
+}  // namespace bt
