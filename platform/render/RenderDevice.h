@@ -49,6 +49,7 @@ struct TextDraw {
     Color outline{0, 0, 0, 0};  // alpha 0: no outline
     float outlineWidth = 0;     // output pixels
     const RectI* clip = nullptr;
+    bool bold = false;
 };
 
 // What a backend draws with. The headless backend draws nothing but answers the same questions.

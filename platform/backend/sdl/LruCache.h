@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace bt {
+
+// A map bounded by entry count and by a total cost (bytes of pixels, say); the least recently
+// used entries go first when either bound is passed.
+template <class V>
+class LruCache {
+  public:
+    LruCache(size_t maxEntries, size_t maxCost) : maxEntries_(maxEntries), maxCost_(maxCost) {}
+
+    // The value under key, now the most recently used; nullptr when absent.
+    V* Find(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->value;
+    }
+
+    // Stores value under key (replacing any), then evicts down to the bounds, never the new one.
+    V& Insert(const std::string& key, V value, size_t cost = 1) {
+        if (auto it = index_.find(key); it != index_.end()) Erase(it->second);
+        entries_.push_front({key, std::move(value), cost});
+        index_[key] = entries_.begin();
+        cost_ += cost;
+        while (entries_.size() > 1 && (entries_.size() > maxEntries_ || cost_ > maxCost_))
+            Erase(std::prev(entries_.end()));
+        return entries_.front().value;
+    }
+
+    void Clear() {
+        index_.clear();
+        entries_.clear();
+        cost_ = 0;
+    }
+    [[nodiscard]] size_t size() const { return entries_.size(); }
+    [[nodiscard]] size_t cost() const { return cost_; }
+
+  private:
+    struct Entry {
+        std::string key;
+        V value;
+        size_t cost;
+    };
+    using Iter = typename std::list<Entry>::iterator;
+    void Erase(Iter it) {
+        cost_ -= it->cost;
+        index_.erase(it->key);
+        entries_.erase(it);
+    }
+
+    size_t maxEntries_;
+    size_t maxCost_;
+    size_t cost_ = 0;
+    std::list<Entry> entries_;
+    std::unordered_map<std::string, Iter> index_;
+};
+
+}  // namespace bt

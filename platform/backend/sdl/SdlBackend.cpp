@@ -1,0 +1,60 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend/sdl/SdlAudioDevice.h"
+#include "platform/backend/sdl/SdlEventPump.h"
+#include "platform/backend/sdl/SdlRenderDevice.h"
+#include "platform/backend/sdl/SdlWindow.h"
+
+namespace bt {
+
+SdlBackend::SdlBackend(SdlOptions options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    try {
+        window_ = std::make_unique<SdlWindow>(options);
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
+    renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir);
+    audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
+    events_ = std::make_unique<SdlEventPump>(*window_);
+}
+
+SdlBackend::~SdlBackend() {
+    events_.reset();
+    audio_.reset();
+    renderer_.reset();
+    window_.reset();
+    SDL_Quit();
+}
+
+AppEvents SdlBackend::PollEvents() {
+    return events_->Poll();
+}
+
+RenderDevice& SdlBackend::renderer() {
+    return *renderer_;
+}
+
+AudioDevice& SdlBackend::audio() {
+    return *audio_;
+}
+
+double SdlBackend::Seconds() const {
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+void SdlBackend::PaceFrame(double frameStartSeconds, int targetFps) {
+    if (targetFps <= 0) return;
+    double left = frameStartSeconds + 1.0 / targetFps - Seconds();
+    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+}
+
+}  // namespace bt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/backend/sdl/SdlOptions.h"
+#include "platform/core/Backend.h"
+
+namespace bt {
+
+class SdlWindow;
+class SdlRenderDevice;
+class SdlAudioDevice;
+class SdlEventPump;
+
+// The desktop build's window, renderer, input and sound. Only video and events start with it;
+// sound opens at the first clip played, fonts and sprites at their first draw.
+class SdlBackend : public Backend {
+  public:
+    // Throws std::runtime_error when SDL, the window or a renderer cannot be started.
+    explicit SdlBackend(SdlOptions options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    [[nodiscard]] bool headless() const override { return false; }
+    AppEvents PollEvents() override;
+    RenderDevice& renderer() override;
+    AudioDevice& audio() override;
+    [[nodiscard]] double Seconds() const override;
+    // Sleeps away the rest of the frame: vsync is off, as a virtual display has no vblank.
+    void PaceFrame(double frameStartSeconds, int targetFps) override;
+
+    [[nodiscard]] SdlRenderDevice& sdlRenderer() { return *renderer_; }
+
+  private:
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlRenderDevice> renderer_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    std::unique_ptr<SdlEventPump> events_;
+};
+
+}  // namespace bt

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace bt {
+
+// How the desktop window starts. The asset folder is where sprite paths are looked up.
+struct SdlOptions {
+    bool fullscreen = false;  // desktop fullscreen; F11 and Alt+Enter toggle it later
+    int width = 540;          // window size in screen points (portrait)
+    int height = 960;
+    std::string assetDir = BT_ASSET_DIR;
+};
+
+}  // namespace bt

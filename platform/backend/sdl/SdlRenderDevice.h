@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/RenderDevice.h"
+
+namespace bt {
+
+class SdlWindow;
+class SdlSpriteCache;
+class SdlTextCache;
+
+// Draws sprites, solid quads and text with SDL_Renderer onto the window. Sprites and fonts are
+// loaded when first drawn; a missing sprite shows as a magenta rectangle.
+class SdlRenderDevice : public RenderDevice {
+  public:
+    SdlRenderDevice(SdlWindow& window, std::string assetDir);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    [[nodiscard]] Vec2 OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const SpriteDraw& draw) override;
+    void DrawText(const TextDraw& draw) override;
+    [[nodiscard]] Vec2 MeasureText(std::string_view text, int pixelSize, float maxWidth) override;
+    [[nodiscard]] Vec2 SpriteNativeSize(std::string_view sprite) override;
+    void EndFrame() override;
+
+    // One pixel of the frame drawn so far (for checks and screenshots); slow.
+    [[nodiscard]] Color ReadPixel(int x, int y) const;
+
+  private:
+    void DrawSolid(const SpriteDraw& draw, Color color);
+    void SetClip(const RectI* clip);
+
+    SdlWindow& window_;
+    std::unique_ptr<SdlSpriteCache> sprites_;
+    std::unique_ptr<SdlTextCache> texts_;
+    bool clipped_ = false;
+    RectI clip_;
+};
+
+}  // namespace bt

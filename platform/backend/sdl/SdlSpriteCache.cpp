@@ -1,0 +1,83 @@
+#include "platform/backend/sdl/SdlSpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <bit>
+#include <cstdio>
+
+namespace bt {
+
+namespace {
+constexpr size_t kMaxTextures = 256;
+constexpr size_t kMaxTextureBytes = size_t{96} << 20;
+
+bool IsSvg(std::string_view path) {
+    return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
+}
+}  // namespace
+
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir)
+    : renderer_(renderer),
+      assetDir_(std::move(assetDir)),
+      textures_(kMaxTextures, kMaxTextureBytes) {}
+
+int SdlSpriteCache::RasterSize(int drawn) {
+    if (drawn <= 32) return std::max(drawn, 1);
+    int step = 1 << (std::bit_width(static_cast<unsigned>(drawn)) - 5);
+    return (drawn + step - 1) / step * step;
+}
+
+bool SdlSpriteCache::KnownMissing(std::string_view sprite) {
+    key_.assign(sprite);
+    return missing_.count(key_) > 0;
+}
+
+void SdlSpriteCache::ReportMissing(std::string_view sprite, const char* why) {
+    auto [it, added] = missing_.emplace(sprite);
+    if (added) std::fprintf(stderr, "bricktown: %s sprite %s\n", why, it->c_str());
+}
+
+SurfacePtr SdlSpriteCache::Load(std::string_view sprite, int w, int h) {
+    std::string path = assetDir_ + "/" + std::string(sprite);
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
+        ReportMissing(sprite, "missing");
+        return nullptr;
+    }
+    SurfacePtr surface(IsSvg(sprite) ? IMG_LoadSizedSVG_RW(file, w, h) : IMG_Load_RW(file, 0));
+    SDL_RWclose(file);
+    if (!surface) ReportMissing(sprite, "unreadable");
+    return surface;
+}
+
+SDL_Texture* SdlSpriteCache::Get(std::string_view sprite, int w, int h) {
+    if (w <= 0 || h <= 0 || KnownMissing(sprite)) return nullptr;
+    bool svg = IsSvg(sprite);
+    int rw = svg ? RasterSize(w) : 0;
+    int rh = svg ? RasterSize(h) : 0;
+    key_.assign(sprite);
+    key_ += '@';
+    key_ += std::to_string(rw);
+    key_ += 'x';
+    key_ += std::to_string(rh);
+    if (TexturePtr* cached = textures_.Find(key_)) return cached->get();
+    SurfacePtr surface = Load(sprite, rw, rh);
+    if (!surface) return nullptr;
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+    return textures_.Insert(key_, std::move(texture), bytes).get();
+}
+
+Vec2 SdlSpriteCache::NativeSize(std::string_view sprite) {
+    if (KnownMissing(sprite)) return {};
+    if (auto it = native_.find(key_); it != native_.end()) return it->second;
+    SurfacePtr surface = Load(sprite, 0, 0);
+    Vec2 size =
+        surface ? Vec2{static_cast<float>(surface->w), static_cast<float>(surface->h)} : Vec2{};
+    if (surface) native_.emplace(std::string(sprite), size);
+    return size;
+}
+
+}  // namespace bt

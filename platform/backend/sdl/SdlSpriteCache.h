@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/backend/sdl/LruCache.h"
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/core/Vec.h"
+
+namespace bt {
+
+// Sprite textures loaded at first draw: SVGs rasterized at the size they are drawn (in steps of
+// about 6%, so a scale tween does not rasterize every frame), PNGs as they are. Bounded by
+// count and pixel memory; a missing file is reported once and then remembered.
+class SdlSpriteCache {
+  public:
+    SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir);
+
+    // The texture for a sprite drawn at w x h pixels, or nullptr if it cannot be loaded.
+    SDL_Texture* Get(std::string_view sprite, int w, int h);
+    // Width and height the file declares; zero when it cannot be loaded.
+    Vec2 NativeSize(std::string_view sprite);
+
+    // The raster size used for a drawn size: never smaller, at most about 1/16 larger.
+    [[nodiscard]] static int RasterSize(int drawn);
+
+  private:
+    SurfacePtr Load(std::string_view sprite, int w, int h);
+    [[nodiscard]] bool KnownMissing(std::string_view sprite);
+    void ReportMissing(std::string_view sprite, const char* why);
+
+    SDL_Renderer* renderer_;
+    std::string assetDir_;
+    LruCache<TexturePtr> textures_;
+    std::unordered_map<std::string, Vec2> native_;
+    std::unordered_set<std::string> missing_;
+    std::string key_;
+};
+
+}  // namespace bt

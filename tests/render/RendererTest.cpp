@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessRenderDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+
+namespace bt {
+namespace {
+
+// Remembers every call, so a test can read back what was drawn and in which order.
+struct RecordingDevice : HeadlessRenderDevice {
+    RecordingDevice() : HeadlessRenderDevice({1080, 1920}) {}
+    void BeginFrame(Color c) override {
+        clear = c;
+        names.clear();
+        sprites.clear();
+        texts.clear();
+    }
+    void DrawSprite(const SpriteDraw& d) override {
+        names.emplace_back(d.sprite);
+        sprites.push_back(d);
+    }
+    void DrawText(const TextDraw& d) override {
+        names.emplace_back(d.text);
+        texts.push_back(d);
+    }
+    Color clear;
+    std::vector<std::string> names;
+    std::vector<SpriteDraw> sprites;  // views into the components' strings: read them in place
+    std::vector<TextDraw> texts;
+};
+
+struct RecordingBackend : HeadlessBackend {
+    RenderDevice& renderer() override { return device; }
+    RecordingDevice device;
+};
+
+// Stands in for any canvas content: it draws one sprite named after itself.
+struct Marker : Graphic {
+    explicit Marker(std::string name) : name(std::move(name)) {}
+    void Draw(RenderDevice& device, const RectTransform::Layout&, const RectI*) override {
+        SpriteDraw d;
+        d.sprite = name;
+        device.DrawSprite(d);
+    }
+    std::string name;
+};
+
+class RendererTest : public ::testing::Test {
+  protected:
+    RendererTest() {
+        engine.scenes().Register(0, "Empty", [](Scene&) {});
+        engine.scenes().LoadScene(0);
+        engine.scenes().ApplyPendingLoad();
+    }
+    static void AddCanvas(const std::string& name, bool behind, int order) {
+        auto& o = GameObject::Create(name);
+        auto& canvas = o.AddComponent<Canvas>();
+        canvas.behindWorld = behind;
+        canvas.sortingOrder = order;
+        o.AddComponent<Marker>(name);
+    }
+    static SpriteRenderer& AddSprite(const std::string& name, int order,
+                                     GameObject* parent = nullptr) {
+        auto& s = GameObject::Create(name, parent).AddComponent<SpriteRenderer>();
+        s.sprite = name;
+        s.sortingOrder = order;
+        return s;
+    }
+    static WorldText& AddText(const std::string& text, int order) {
+        auto& t = GameObject::Create(text).AddComponent<WorldText>();
+        t.text = text;
+        t.sortingOrder = order;
+        return t;
+    }
+    RecordingBackend* backend = new RecordingBackend;
+    Engine engine{std::unique_ptr<Backend>(backend)};
+};
+
+TEST_F(RendererTest, DrawsBehindCanvasesThenTheWorldByOrderThenFrontCanvases) {
+    GameObject::Create("Main Camera").AddComponent<Camera>().backgroundColor = {0.5f, 0, 0, 1};
+    AddCanvas("front", false, 0);
+    AddSprite("s2", 2);
+    AddText("t0", 0);
+    AddSprite("s0", 0);
+    AddCanvas("behind1", true, 1);
+    auto& parent = GameObject::Create("parent");
+    AddSprite("s0child", 0, &parent);
+    AddSprite("s-1", -1);
+    AddCanvas("behind0", true, 0);
+    auto& hiddenParent = GameObject::Create("hiddenParent");
+    AddSprite("hidden", 0, &hiddenParent);
+    hiddenParent.SetActive(false);
+    AddSprite("disabled", 0).enabled = false;
+
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(backend->device.clear, (Color{0.5f, 0, 0, 1}));
+    EXPECT_EQ(backend->device.names, (std::vector<std::string>{"behind0", "behind1", "s-1", "s0",
+                                                               "s0child", "t0", "s2", "front"}));
+}
+
+TEST_F(RendererTest, WithoutACameraClearsBlackAndDrawsOnlyCanvases) {
+    AddSprite("s0", 0);
+    AddCanvas("front", false, 0);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(backend->device.clear, (Color{0, 0, 0, 1}));
+    EXPECT_EQ(backend->device.names, (std::vector<std::string>{"front"}));
+}
+
+TEST_F(RendererTest, PlacesWorldDrawsThroughTheCameraWithTheObjectsTransform) {
+    auto& cam = GameObject::Create("Main Camera");
+    cam.AddComponent<Camera>();
+    cam.transform().localPosition = {1, 0, -10};
+    auto& parent = GameObject::Create("parent");
+    parent.transform().localScale = {2, -2, 1};  // a mirrored parent must not give negative sizes
+    parent.transform().localRotation = 10;
+    parent.transform().localPosition = {1, 1, 0};
+    auto& sprite = AddSprite("brick", 0, &parent);
+    sprite.size = {1, 0.5f};
+    sprite.fillAmount = 1.5f;
+    sprite.color = {1, 0, 0, 0.25f};
+    sprite.transform().localRotation = 20;
+    auto& label = GameObject::Create("label", &parent).AddComponent<WorldText>();
+    label.text = "12";
+    label.size = 0.5f;
+    label.bold = true;
+
+    engine.Frame(1.0f / 60);
+    ASSERT_EQ(backend->device.sprites.size(), 1u);
+    const SpriteDraw& s = backend->device.sprites[0];
+    EXPECT_FLOAT_EQ(s.center.x, 540);
+    EXPECT_FLOAT_EQ(s.center.y, 960 - 192);  // one unit up at 192 px per unit
+    EXPECT_FLOAT_EQ(s.size.x, 384);
+    EXPECT_FLOAT_EQ(s.size.y, 192);
+    EXPECT_FLOAT_EQ(s.rotation, 30);
+    EXPECT_FLOAT_EQ(s.fillAmount, 1);
+    EXPECT_EQ(s.tint, sprite.color);
+    ASSERT_EQ(backend->device.texts.size(), 1u);
+    const TextDraw& t = backend->device.texts[0];
+    EXPECT_EQ(t.pixelSize, 192);
+    EXPECT_TRUE(t.bold);
+    EXPECT_FALSE(t.wrap);
+    EXPECT_FLOAT_EQ(t.center.y, 960 - 192);
+    EXPECT_FLOAT_EQ(t.rotation, 10);
+}
+
+}  // namespace
+}  // namespace bt

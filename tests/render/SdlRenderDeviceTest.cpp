@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlRenderDevice.h"
+
+namespace bt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real SDL device on SDL's offscreen "dummy" video driver, which falls back to the software
+// renderer; skipped where SDL cannot open even that.
+class SdlRenderDeviceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        assets = fs::temp_directory_path() / ("bt-render-" + std::to_string(getpid()));
+        fs::create_directories(assets / "sprites");
+        std::ofstream(assets / "sprites/white.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
+               "<rect width='10' height='20' fill='#ffffff'/></svg>";
+        try {
+            backend = std::make_unique<SdlBackend>(SdlOptions{false, 200, 200, assets.string()});
+        } catch (const std::runtime_error& e) {
+            GTEST_SKIP() << e.what();
+        }
+        device = &backend->sdlRenderer();
+        device->BeginFrame({0, 0, 0, 1});
+    }
+    void TearDown() override {
+        backend.reset();
+        fs::remove_all(assets);
+    }
+    static void ExpectColor(Color actual, Color expected, const char* where) {
+        EXPECT_NEAR(actual.r, expected.r, 0.02f) << where;
+        EXPECT_NEAR(actual.g, expected.g, 0.02f) << where;
+        EXPECT_NEAR(actual.b, expected.b, 0.02f) << where;
+    }
+    // Whether anything but the black background was drawn inside the rectangle.
+    bool Inked(int x0, int y0, int x1, int y1) const {
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; ++x) {
+                Color c = device->ReadPixel(x, y);
+                if (c.r + c.g + c.b > 0.3f) return true;
+            }
+        return false;
+    }
+    fs::path assets;
+    std::unique_ptr<SdlBackend> backend;
+    SdlRenderDevice* device = nullptr;
+};
+
+TEST_F(SdlRenderDeviceTest, DrawsTintedFilledAndTurnedQuadsAndSvgSprites) {
+    SpriteDraw half;
+    half.center = {50, 50};
+    half.size = {80, 20};
+    half.tint = {1, 0, 0, 1};
+    half.fillAmount = 0.5f;
+    device->DrawSprite(half);
+    // Turned a quarter counter-clockwise, the filled left half ends up below the centre.
+    SpriteDraw turned = half;
+    turned.center = {50, 150};
+    turned.tint = {0, 0, 1, 1};
+    turned.rotation = 90;
+    device->DrawSprite(turned);
+    SpriteDraw svg;
+    svg.sprite = "sprites/white.svg";
+    svg.center = {150, 150};
+    svg.size = {40, 40};
+    svg.tint = {0, 1, 0, 1};
+    device->DrawSprite(svg);
+
+    ExpectColor(device->ReadPixel(30, 50), {1, 0, 0}, "filled half");
+    ExpectColor(device->ReadPixel(70, 50), {0, 0, 0}, "empty half");
+    ExpectColor(device->ReadPixel(50, 175), {0, 0, 1}, "turned filled half");
+    ExpectColor(device->ReadPixel(50, 125), {0, 0, 0}, "turned empty half");
+    ExpectColor(device->ReadPixel(150, 150), {0, 1, 0}, "tinted svg");
+    EXPECT_NEAR(device->SpriteNativeSize("sprites/white.svg").y, 20, 0.5f);
+}
+
+TEST_F(SdlRenderDeviceTest, AMissingSpriteIsMagentaAndReportedOnce) {
+    SpriteDraw missing;
+    missing.sprite = "sprites/nowhere.svg";
+    missing.center = {100, 100};
+    missing.size = {30, 30};
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        device->BeginFrame({0, 0, 0, 1});
+        device->DrawSprite(missing);
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    ExpectColor(device->ReadPixel(100, 100), {1, 0, 1}, "placeholder");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("sprites/nowhere.svg"), std::string::npos);
+}
+
+TEST_F(SdlRenderDeviceTest, MeasuresAndDrawsLatinChineseAndArabicText) {
+    Vec2 clock = device->MeasureText("04:59", 32, 0);
+    EXPECT_GT(clock.x, 32);
+    EXPECT_GE(clock.y, 32);
+    Vec2 wrapped = device->MeasureText("one two three four five", 24, 90);
+    EXPECT_LE(wrapped.x, 90);
+    EXPECT_GE(wrapped.y, 2 * device->MeasureText("one", 24, 0).y);
+    EXPECT_GT(device->MeasureText("金币", 24, 0).x, 30);
+    Vec2 arabic = device->MeasureText("المستوى 12", 24, 0);
+    EXPECT_GT(arabic.x, 40);
+    EXPECT_GE(arabic.y, 24);
+
+    struct Case {
+        const char* text;
+        Vec2 center;
+    };
+    for (const Case& c :
+         {Case{"04:59", {100, 30}}, Case{"المستوى 12", {100, 100}}, Case{"金币 12", {100, 170}}}) {
+        TextDraw t;
+        t.text = c.text;
+        t.pixelSize = 24;
+        t.center = c.center;
+        t.size = {180, 40};
+        t.bold = true;
+        t.outline = {1, 0, 0, 1};
+        t.outlineWidth = 2;
+        device->DrawText(t);
+        EXPECT_TRUE(
+            Inked(20, static_cast<int>(c.center.y) - 15, 180, static_cast<int>(c.center.y) + 15))
+            << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace bt

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Window smoke test: opens the window build on a virtual 540x960 screen, photographs the screen
+# after ~3 s and closes the game with SIGTERM, as a desktop session would at logout.
+# Fails when the game dies before the photo, does not quit cleanly, or shows one flat colour.
+#   usage: smoke.sh BRICKTOWN_EXE OUTDIR
+set -euo pipefail
+
+if [[ ${1:-} == --inside ]]; then
+    exe=$2 out=$3 data=$4
+    "$exe" --windowed --data-dir "$data" >"$out/smoke.log" 2>&1 &
+    pid=$!
+    sleep 3
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        echo "smoke: the game exited early with status $status" >&2
+        exit 1
+    fi
+    import -window root "$out/smoke.png"
+    kill -TERM "$pid"
+    # A quit that hangs counts as a failure too; give it a few seconds to save and close.
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill -KILL "$pid"
+        echo "smoke: the game did not quit within 5 s of SIGTERM" >&2
+        exit 1
+    fi
+    status=0
+    wait "$pid" || status=$?
+    if ((status != 0)); then
+        echo "smoke: the game ended with status $status after SIGTERM" >&2
+        exit 1
+    fi
+    exit 0
+fi
+
+if (($# != 2)); then
+    echo "usage: $0 BRICKTOWN_EXE OUTDIR" >&2
+    exit 2
+fi
+exe=$(realpath "$1")
+out=$2
+mkdir -p "$out"
+out=$(realpath "$out")
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+status=0
+xvfb-run -a -s "-screen 0 540x960x24" "$0" --inside "$exe" "$out" "$data" || status=$?
+if ((status != 0)); then
+    echo "--- game output" >&2
+    tail -n 20 "$out/smoke.log" >&2 || true
+    exit 1
+fi
+
+deviation=$(convert "$out/smoke.png" -format '%[fx:standard_deviation]' info:)
+echo "smoke: screenshot standard deviation $deviation"
+if ! awk -v d="$deviation" 'BEGIN { exit !(d > 0.005) }'; then
+    echo "smoke: the screenshot is one flat colour" >&2
+    exit 1
+fi
+echo "smoke: ok ($out/smoke.png)"
