@@ -2,6 +2,7 @@
 
 #include "level/GameScene.h"
 #include "platform/core/Random.h"
+#include "platform/localization/LocalizationManager.h"
 #include "presentation/LoadScene.h"
 #include "town/MainScene.h"
 
@@ -9,6 +10,8 @@ namespace bt {
 
 GameApp::GameApp(std::unique_ptr<Backend> backend, uint64_t seed) : engine_(std::move(backend)) {
     Random::Seed(seed);
+    // The texts placed in scenes come up in the language last chosen.
+    LocalizationManager::Restore();
     auto& scenes = engine_.scenes();
     scenes.Register(0, "Load", BuildLoadScene);
     scenes.Register(1, "Main", BuildMainScene);

@@ -8,7 +8,8 @@
 namespace bt {
 
 // One run of the game over a backend: the engine, the three scenes by build index and name, the
-// random seed. The preference store, clock and culture are installed by the caller beforehand.
+// random seed, the
+// language of the scene texts. The preference store, clock and culture are installed first.
 class GameApp {
   public:
     GameApp(std::unique_ptr<Backend> backend, uint64_t seed);

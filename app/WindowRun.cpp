@@ -1,12 +1,31 @@
 #include "app/WindowRun.h"
 
-#include <iostream>
+#include "app/GameApp.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/Culture.h"
+#include "platform/clock/SystemClock.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace bt {
 
-int RunWindow(const WindowOptions&) {
-    std::cerr << "bricktown: the window build is not wired yet\n";
-    return 1;
+int RunWindow(const WindowOptions& options) {
+    auto store = PrefStore::Open(options.dataDir);
+    PlayerPrefs::Use(store.get());
+    SystemClock clock;
+    Clock::Use(&clock);
+    Culture::UseEnvironment();
+    {
+        SdlOptions sdl;
+        sdl.fullscreen = options.fullscreen;
+        GameApp app(std::make_unique<SdlBackend>(sdl), options.seed);
+        app.Start(options.firstScene);
+        app.engine().Run();
+    }
+    Clock::Use(nullptr);
+    PlayerPrefs::Use(nullptr);
+    return 0;
 }
 
 }  // namespace bt

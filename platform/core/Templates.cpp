@@ -22,7 +22,13 @@ GameObject& Templates::Instantiate(const std::string& name, Vec3 position, GameO
     auto it = Registry().find(name);
     if (it == Registry().end()) throw std::out_of_range("no object template named " + name);
     GameObject& root = GameObject::Create(name, parent);
-    it->second(root);
+    try {
+        it->second(root);
+    } catch (...) {
+        // A half-built copy must not linger in the scene.
+        GameObject::Destroy(root);
+        throw;
+    }
     root.name = name + "(Clone)";
     root.transform().SetPosition(position);
     root.transform().localRotation = rotation;

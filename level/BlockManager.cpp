@@ -1,0 +1,79 @@
+#include "level/BlockManager.h"
+
+#include "level/GameBtnManager.h"
+#include "level/IntroductionLevels.h"
+#include "level/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "presentation/AudioManager.h"
+#include "state/DataManager.h"
+#include "state/PrefKeys.h"
+
+namespace bt {
+
+namespace {
+constexpr int kLastLevel = 100;
+}
+
+void BlockManager::Awake() {
+    Instance = this;
+}
+
+void BlockManager::Start() {
+    blocks = static_cast<int>(gameObject().childCount());
+}
+
+void BlockManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void BlockManager::BlockGetDestroy() {
+    --blocks;
+    if (blocks > 0) return;
+    UIManager& ui = *UIManager::Instance;
+    if (ui.gameOver) return;
+    AudioManager::Instance->PlaySound("win");
+    ui.gameOver = true;
+    DataManager& data = *DataManager::Instance;
+    PlayerPrefs::SetInt(keys::Star, data.ReadStarData() + ui.starNum);
+    int level = data.ReadLevelData();
+    if (IntroducedKind(level)) PlayerPrefs::SetInt(IndexedKey(keys::Prop, ui.num + 1), 1);
+    PlayerPrefs::SetInt(keys::Level, level + 1);
+    if (data.ReadLevelData() > kLastLevel) PlayerPrefs::SetInt(keys::Level, 1);
+    Invoke("Win", 1, [this] { Win(); });
+}
+
+void BlockManager::Win() {
+    GameBtnManager& menus = *GameBtnManager::Instance;
+    menus.OpenPanel(menus.win, menus.winOpenTween);
+    Show(UIManager::Instance->starNum);
+}
+
+void BlockManager::Show(int startCount) {
+    StartRoutine(StarShow(startCount), "Show");
+}
+
+Routine BlockManager::StarShow(int startCount) {
+    while (starNum < startCount) {
+        co_await Wait{0.3f};
+        RevealStar();
+    }
+}
+
+void BlockManager::RevealStar() {
+    GameBtnManager& menus = *GameBtnManager::Instance;
+    Image& star = *menus.starImg.at(static_cast<size_t>(starNum));
+    Transform& t = star.transform();
+    AudioManager::Instance->PlaySound("star");
+    GameObject& effect =
+        Templates::Instantiate(UIManager::Instance->starEffect, {}, star.gameObject().parent());
+    effect.transform().localPosition = t.localPosition;
+    DOLocalRotate(t, 360, 1).SetEase(Ease::Linear);
+    DOScale(t, 1, 1).SetEase(Ease::OutBack, 3);
+    ++starNum;
+}
+
+}  // namespace bt

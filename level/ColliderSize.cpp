@@ -1,0 +1,65 @@
+#include "level/ColliderSize.h"
+
+#include <algorithm>
+
+#include "level/Ball.h"
+#include "level/GameBtnManager.h"
+#include "level/Prop.h"
+#include "level/UIManager.h"
+#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Screen.h"
+#include "presentation/AudioManager.h"
+
+namespace bt {
+
+namespace {
+constexpr Vec2 kReference{1080, 1920};
+}
+
+Vec2 ColliderSize::ScreenRect(Vec2 screen) {
+    float scale = std::min(screen.x / kReference.x, screen.y / kReference.y);
+    return {screen.x / scale, screen.y / scale};
+}
+
+void ColliderSize::Start() {
+    rt = ScreenRect({Screen::width(), Screen::height()});
+    float w = rt.x;
+    float h = rt.y;
+    one->offset = {0, h / 2 - 170};
+    one->size = {w, 200};
+    two->offset = {w / 2 + 100, 0};
+    two->size = {200, h};
+    three->offset = {-(w / 2 + 100), 0};
+    three->size = {200, h};
+    four->offset = {0, -(h / 2 + 40)};
+    four->size = {2000, 200};
+    if (plate) plate->SetActive(true);
+}
+
+void ColliderSize::OnTriggerEnter(Collider& other) {
+    GameObject& o = other.gameObject();
+    if (o.name == "flame(Clone)") UIManager::Instance->isFlame = false;
+    GameObject::Destroy(o);
+    if (!o.GetComponent<Prop>()) {
+        if (o.name != "destroy(Clone)") Lose();
+    } else if (o.GetComponent<Ball>()) {
+        Lose();
+    }
+}
+
+bool ColliderSize::IsLastBall() const {
+    return FindObjectsOfType<Ball>().size() == 1;
+}
+
+void ColliderSize::Lose() {
+    UIManager& ui = *UIManager::Instance;
+    if (!IsLastBall() || ui.gameOver) return;
+    AudioManager::Instance->PlaySound("lose");
+    ui.gameOver = true;
+    GameBtnManager& menus = *GameBtnManager::Instance;
+    menus.OpenPanel(menus.lose, menus.loseOpenTween);
+}
+
+}  // namespace bt

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "level/PropType.h"
+#include "platform/core/Component.h"
+
+namespace bt {
+
+// A pickup falling from a broken special brick; caught by the paddle it becomes its ball kind.
+class Prop : public Component {
+  public:
+    Prop_Type type = Prop_Type::LongBoard;
+};
+
+}  // namespace bt

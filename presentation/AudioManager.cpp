@@ -1,0 +1,55 @@
+#include "presentation/AudioManager.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/misc/Haptics.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace bt {
+
+void AudioManager::Awake() {
+    if (Instance) {
+        // The player of an earlier scene already serves this one.
+        GameObject::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    kept_ = true;
+    Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+}
+
+void AudioManager::Start() {
+    if (!kept_) return;
+    MusicPlayer->SetVolume(PlayerPrefs::GetInt("Music", 1) == 0 ? 0.0f : 0.5f);
+    if (PlayerPrefs::GetInt("Sound", 1) == 0) SoundPlayer->SetVolume(0);
+    if (PlayerPrefs::GetInt("Shock", 1) == 0) Haptics::SetEnabled(false);
+    Engine::Current().targetFrameRate = 60;
+}
+
+void AudioManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void AudioManager::PlaySound(const std::string& name) {
+    SoundPlayer->PlayOneShot("Sound/" + name);
+}
+
+void AudioManager::PlayMusic(const std::string& name) {
+    if (MusicPlayer->isPlaying()) return;
+    MusicPlayer->clip = "Music/" + name;
+    MusicPlayer->Play();
+}
+
+void AudioManager::CreateIn(const std::string& music) {
+    auto& root = GameObject::Create("AudioManager");
+    auto& manager = root.AddComponent<AudioManager>();
+    auto& musicPlayer = GameObject::Create("MusicPlayer", &root).AddComponent<AudioSource>();
+    musicPlayer.clip = "Music/" + music;
+    musicPlayer.loop = true;
+    musicPlayer.playOnAwake = true;
+    manager.MusicPlayer = &musicPlayer;
+    manager.SoundPlayer = &GameObject::Create("SoundPlayer", &root).AddComponent<AudioSource>();
+}
+
+}  // namespace bt

@@ -1,0 +1,75 @@
+#include "presentation/SceneKit.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/localization/LocalizedText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UI.h"
+#include "presentation/Palette.h"
+
+namespace bt::SceneKit {
+
+RectTransform& Place(const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 size,
+                     Vec2 offset) {
+    RectTransform& rect = UI::Create(name, parent);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSize(size.x, size.y);
+    rect.SetAnchoredPosition(offset);
+    return rect;
+}
+
+Image& AddImage(const std::string& name, RectTransform& parent, const std::string& sprite,
+                Vec2 anchor, Vec2 size, Vec2 offset) {
+    auto& image = Place(name, parent, anchor, size, offset).gameObject().AddComponent<Image>();
+    image.sprite = sprite;
+    return image;
+}
+
+Text& AddLabel(const std::string& name, RectTransform& parent, const std::string& text,
+               int fontSize, Color color, Vec2 anchor, Vec2 size, Vec2 offset,
+               const std::string& key) {
+    GameObject& o = Place(name, parent, anchor, size, offset).gameObject();
+    auto& label = o.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.bestFit = true;
+    label.maxSize = fontSize;
+    label.minSize = fontSize / 2;
+    label.color = color;
+    if (!key.empty()) o.AddComponent<LocalizedText>(key);
+    return label;
+}
+
+Button& AddButton(const std::string& name, RectTransform& parent, const std::string& sprite,
+                  const std::string& captionKey, Vec2 anchor, Vec2 size,
+                  std::function<void()> handler, Vec2 offset) {
+    Image& image = AddImage(name, parent, sprite, anchor, size, offset);
+    GameObject& o = image.gameObject();
+    auto& button = o.AddComponent<Button>();
+    button.onClick.AddListener(std::move(handler), name);
+    if (!captionKey.empty()) {
+        Text& caption = AddLabel("text", *o.GetComponent<RectTransform>(), "", 64, Palette::kCream,
+                                 {0.5f, 0.5f}, {size.x - 60, size.y - 40}, {}, captionKey);
+        caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
+    }
+    return button;
+}
+
+RectTransform& AddPanel(const std::string& name, RectTransform& parent, const std::string& titleKey,
+                        Vec2 size) {
+    Image& card = AddImage(name, parent, "sprites/ui/card.svg", {0.5f, 0.5f}, size);
+    GameObject& o = card.gameObject();
+    o.transform().localScale = {0, 0, 0};
+    o.SetActive(false);
+    auto& rect = *o.GetComponent<RectTransform>();
+    AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1}, {size.x * 0.8f, 180}, {0, -20});
+    Text& title = AddLabel("title", rect, "", 84, Palette::kCream, {0.5f, 1}, {size.x * 0.7f, 130},
+                           {0, -20}, titleKey);
+    title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+    return rect;
+}
+
+}  // namespace bt::SceneKit

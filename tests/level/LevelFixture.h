@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/GameApp.h"
+#include "platform/backend/headless/HeadlessAudioDevice.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/FakeClock.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace bt {
+
+// The real level scene, headless, over an in-memory store that a test fills before it starts.
+class LevelFixture : public ::testing::Test {
+  protected:
+    std::unique_ptr<PrefStore> store = PrefStore::InMemory();
+    FakeClock clock;
+    std::unique_ptr<GameApp> app;
+    HeadlessBackend* backend = nullptr;
+
+    LevelFixture() {
+        PlayerPrefs::Use(store.get());
+        Clock::Use(&clock);
+    }
+    ~LevelFixture() override {
+        app.reset();
+        PlayerPrefs::Use(nullptr);
+        Clock::Use(nullptr);
+    }
+
+    void StartLevel() {
+        auto owned = std::make_unique<HeadlessBackend>();
+        backend = owned.get();
+        app = std::make_unique<GameApp>(std::move(owned), 1);
+        app->Start(2);
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app->engine().Frame(1.0f / 60);
+    }
+    [[nodiscard]] int Played(const std::string& sound) const {
+        return static_cast<HeadlessAudioDevice&>(backend->audio()).PlayedCount("Sound/" + sound);
+    }
+    [[nodiscard]] GameObject* Find(const std::string& name) const {
+        return app->engine().scenes().activeScene().Find(name);
+    }
+};
+
+}  // namespace bt

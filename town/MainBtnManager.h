@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace bt {
+
+class Text;
+
+// The town's buttons and counters.
+class MainBtnManager : public Component {
+  public:
+    static inline MainBtnManager* Instance = nullptr;
+
+    Text* powerNum = nullptr;  // energy, shown as the value followed by "/10"
+    Text* coinNum = nullptr;
+    Text* starNum = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Spends one energy and enters the level; with none left nothing starts.
+    void StartGame();
+
+  private:
+    void ShowBalances();
+};
+
+}  // namespace bt
