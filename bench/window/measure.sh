@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The inside of window_bench.sh: runs on an X display that is already up ($DISPLAY).
-#   usage: measure.sh REFERENCE_FRAME_EXE BRICKTOWN_EXE RUNS
+#   usage: measure.sh REFERENCE_FRAME_EXE BRICKTOWN_EXE FIRST_PRESENT_SO RUNS
+# Both programs run with FIRST_PRESENT_SO preloaded, which reports when their first frame was
+# presented; exec to that moment is the start-up figure.
 set -euo pipefail
-reference=$1 game=$2 runs=$3
+reference=$1 game=$2 shim=$3 runs=$4
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
@@ -12,7 +14,7 @@ start_and_wait() {
     local title=$1
     shift
     local t0=$EPOCHREALTIME
-    "$@" >"$data/out.txt" 2>&1 &
+    LD_PRELOAD=$shim "$@" >"$data/out.txt" 2>&1 &
     pid=$!
     local deadline=$((${t0%.*} + 20))
     until xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do
@@ -22,7 +24,13 @@ start_and_wait() {
             return 1
         fi
     done
-    local t1=$EPOCHREALTIME
+    local t1
+    until t1=$(sed -n 's/^first_present_realtime=//p' "$data/out.txt") && [[ -n $t1 ]]; do
+        if ((${EPOCHREALTIME%.*} > deadline)); then
+            echo "window_bench: $1 presented no frame" >&2
+            return 1
+        fi
+    done
     ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
 }
 
@@ -76,7 +84,7 @@ rp=$(median <<<"$ref_peak")
 gp=$(median <<<"$game_peak")
 echo "reference first present from SDL_Init (its own report), median ms: $(median <<<"$ref_present")"
 awk -v rs="$rs" -v gs="$gs" -v rp="$rp" -v gp="$gp" 'BEGIN {
-    printf "start to window, median ms: reference %.1f, game %.1f, ratio %.2f (target <= 1.30)\n",
+    printf "exec to first presented frame, median ms: reference %.1f, game %.1f, ratio %.2f (target <= 1.30)\n",
         rs, gs, gs / rs
     printf "peak RSS, median MB: reference %.1f, game %.1f, over by %+.1f (target <= +40)\n",
         rp, gp, gp - rp
