@@ -1,0 +1,56 @@
+#include "platform/tween/TransformTweens.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/tween/Tween.h"
+
+namespace bt {
+
+// The lambdas keep a plain Transform*: a tween never calls them once the object is gone.
+
+TweenHandle DOMove(Transform& transform, Vec3 end, float duration) {
+    Transform* t = &transform;
+    return Tween::To(
+        t->gameObject(), [t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, end,
+        duration);
+}
+
+TweenHandle DOLocalMove(Transform& transform, Vec3 end, float duration) {
+    Transform* t = &transform;
+    return Tween::To(
+        t->gameObject(), [t] { return t->localPosition; }, [t](Vec3 v) { t->localPosition = v; },
+        end, duration);
+}
+
+TweenHandle DOLocalMoveX(Transform& transform, float end, float duration) {
+    Transform* t = &transform;
+    return Tween::To(
+        t->gameObject(), [t] { return t->localPosition.x; },
+        [t](float x) { t->localPosition.x = x; }, end, duration);
+}
+
+TweenHandle DOLocalMoveY(Transform& transform, float end, float duration) {
+    Transform* t = &transform;
+    return Tween::To(
+        t->gameObject(), [t] { return t->localPosition.y; },
+        [t](float y) { t->localPosition.y = y; }, end, duration);
+}
+
+TweenHandle DOLocalRotate(Transform& transform, float endDegrees, float duration) {
+    Transform* t = &transform;
+    return Tween::To(
+        t->gameObject(), [t] { return t->localRotation; },
+        [t](float degrees) { t->localRotation = degrees; }, endDegrees, duration);
+}
+
+TweenHandle DOScale(Transform& transform, Vec3 end, float duration) {
+    Transform* t = &transform;
+    return Tween::To(
+        t->gameObject(), [t] { return t->localScale; }, [t](Vec3 s) { t->localScale = s; }, end,
+        duration);
+}
+
+TweenHandle DOScale(Transform& transform, float end, float duration) {
+    return DOScale(transform, Vec3{end, end, end}, duration);
+}
+
+}  // namespace bt
