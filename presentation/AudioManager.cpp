@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/misc/Haptics.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -25,6 +26,16 @@ void AudioManager::Start() {
     if (PlayerPrefs::GetInt("Sound", 1) == 0) SoundPlayer->SetVolume(0);
     if (PlayerPrefs::GetInt("Shock", 1) == 0) Haptics::SetEnabled(false);
     Engine::Current().targetFrameRate = 60;
+    backLeavesApp_ = true;
+}
+
+void AudioManager::Update() {
+    // The phone's back button (Esc on the desktop) leaves the app, except in a level, where the
+    // level's own settings panel answers it.
+    Engine& engine = Engine::Current();
+    if (backLeavesApp_ && Input::GetKeyDown(Key::Escape) &&
+        engine.scenes().activeScene().name() != "Game")
+        engine.NotifyQuit();
 }
 
 void AudioManager::OnDestroy() {

@@ -19,6 +19,7 @@ class AudioManager : public Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Plays "Sound/" + name once; calls overlap.
@@ -31,6 +32,7 @@ class AudioManager : public Component {
 
   private:
     bool kept_ = false;
+    bool backLeavesApp_ = false;
 };
 
 }  // namespace bt
