@@ -27,6 +27,8 @@ void ColliderSize::Start() {
     rt = ScreenRect({Screen::width(), Screen::height()});
     float w = rt.x;
     float h = rt.y;
+    float unit = worldWidth / w;  // world units per canvas unit
+    transform().localScale = {unit, unit, 1};
     one->offset = {0, h / 2 - 170};
     one->size = {w, 200};
     two->offset = {w / 2 + 100, 0};

@@ -18,6 +18,7 @@ class ColliderSize : public Component {
     BoxCollider2D* four = nullptr;   // bottom: the lose area
     Vec2 rt;                         // the rectangle's size, canvas units
     GameObject* plate = nullptr;
+    float worldWidth = 5.6f;  // the rectangle spans the visible width, in world units
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;

@@ -41,7 +41,8 @@ void GameCamera::Fit() {
     float size = init_aspect_ratio * orthographicsize / fact_aspect_ratio;
     gameObject().GetComponent<Camera>()->orthographicSize = size;
     gap = orthographicsize - size;
-    plate->transform().localPosition.y += gap;
+    Vec3 at = plate->transform().position();
+    plate->transform().SetPosition({at.x, at.y + gap, at.z});
     if (gap > 0) {
         for (GameObject* o : {plate, block}) {
             Vec3& s = o->transform().localScale;

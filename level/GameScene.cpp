@@ -66,10 +66,18 @@ GameObject& BuildPlate(const DataManager& data, int skin) {
     number.bold = true;
     number.color = Palette::kInk;
     number.sortingOrder = 2;
-    ball.AddComponent<CircleCollider2D>().radius = 0.15f;
+    // Its own body rides the paddle as kinematic until the launch makes it dynamic.
+    auto& body = ball.AddComponent<Rigidbody2D>();
+    body.isKinematic = true;
+    body.isBullet = true;
+    body.freezeRotation = true;
+    auto& shape = ball.AddComponent<CircleCollider2D>();
+    shape.radius = 0.15f;
+    shape.restitution = 1;
+    shape.friction = 0;
     ball.AddComponent<Ball>();
-    holder.SetActive(false);  // the arena shows it once the walls stand
-    return holder;
+    plate.SetActive(false);  // the arena shows it once the walls stand
+    return plate;
 }
 
 void BuildArena(GameObject& plate) {

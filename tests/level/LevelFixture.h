@@ -33,8 +33,8 @@ class LevelFixture : public ::testing::Test {
         Clock::Use(nullptr);
     }
 
-    void StartLevel() {
-        auto owned = std::make_unique<HeadlessBackend>();
+    void StartLevel(Vec2 screen = {1080, 1920}) {
+        auto owned = std::make_unique<HeadlessBackend>(screen);
         backend = owned.get();
         app = std::make_unique<GameApp>(std::move(owned), 1);
         app->Start(2);

@@ -111,8 +111,10 @@ TEST_F(LevelFlowTest, ABallThatReallyFallsThroughTheBottomIsCaught) {
     StartLevel();
     GameObject& ball = *Find("ball");
     ball.SetParent(nullptr);
-    ball.transform().localPosition = {0, -3, 0};
-    ball.AddComponent<Rigidbody2D>().SetVelocity({0, -8});
+    ball.transform().localPosition = {2.4f, -3, 0};  // beside the paddle
+    auto& body = *ball.GetComponent<Rigidbody2D>();
+    body.isKinematic = false;
+    body.SetVelocity({0, -8});
     Frames(90);
     EXPECT_TRUE(UIManager::Instance->gameOver);
     EXPECT_EQ(Played("lose"), 1);

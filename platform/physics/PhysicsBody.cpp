@@ -1,0 +1,288 @@
+#include "platform/physics/PhysicsBody.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace bt {
+constexpr bool EXPERIMENT = false;
+
+namespace {
+
+// A box thinner than this has no area Box2D can work with: such a collider gets no fixture.
+constexpr float kThinnest = 0.5f * b2_linearSlop;
+
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+
+Vec2 Rotate(Vec2 v, float radians) {
+    if (radians == 0) return v;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// Floats compare bit for bit: a value read again from an untouched field is the same bits, and
+// a NaN then matches itself instead of rebuilding a fixture every step. Field by field, straight
+// from the source: gathering the fields into a block first stalls the comparison on the stores.
+bool Same(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+
+bool Same(Vec2 a, Vec2 b) {
+    return Same(a.x, b.x) && Same(a.y, b.y);
+}
+
+}  // namespace
+
+PhysicsBody::PhysicsBody(b2World& world, GameObject& owner, Rigidbody2D* rigidbody)
+    : owner_(owner), rigidbody_(rigidbody), pose_(WorldPose::Of(owner)), world_(world) {
+    enabled_ = pose_.active && (!rigidbody_ || rigidbody_->enabled);
+    b2BodyDef def;
+    def.position = ToB2(pose_.position);
+    def.angle = pose_.rotation * kDegToRad;
+    def.enabled = enabled_;
+    if (rigidbody_) {
+        motion_ = MotionWanted();
+        def.type = motion_.kinematic ? b2_kinematicBody : b2_dynamicBody;
+        def.bullet = motion_.bullet;
+        def.fixedRotation = motion_.fixedRotation;
+        def.gravityScale = motion_.gravityScale;
+        def.linearVelocity = ToB2(rigidbody_->velocity_);
+        def.angularVelocity = rigidbody_->angularVelocity_ * kDegToRad;
+    }
+    body_ = world_.CreateBody(&def);
+}
+
+PhysicsBody::~PhysicsBody() {
+    for (Part& p : parts_) p.collider->body_ = nullptr;
+    if (rigidbody_) rigidbody_->body_ = nullptr;
+    world_.DestroyBody(body_);
+}
+
+void PhysicsBody::Attach(Collider& collider) {
+    parts_.push_back({&collider});
+    hasChildParts_ = hasChildParts_ || &collider.gameObject() != &owner_;
+    Sync(parts_.back());
+}
+
+void PhysicsBody::Detach(Collider& collider) {
+    auto it = std::find_if(parts_.begin(), parts_.end(),
+                           [&](const Part& p) { return p.collider == &collider; });
+    if (it == parts_.end()) return;
+    if (it->fixture) body_->DestroyFixture(it->fixture);
+    parts_.erase(it);
+    hasChildParts_ = std::any_of(parts_.begin(), parts_.end(), [&](const Part& p) {
+        return &p.collider->gameObject() != &owner_;
+    });
+}
+
+namespace {
+
+Vec2 SizeOf(const Collider& c) {
+    if (c.isCircle()) return {static_cast<const CircleCollider2D&>(c).radius, 0};
+    return static_cast<const BoxCollider2D&>(c).size;
+}
+
+}  // namespace
+
+PhysicsBody::Seen PhysicsBody::Look(const Collider& c) {
+    return {c.enabled, c.isTrigger, c.layer, c.offset, SizeOf(c), c.friction, c.restitution};
+}
+
+bool PhysicsBody::Matches(const Collider& c, const Seen& seen) {
+    return c.enabled == seen.enabled && c.isTrigger == seen.trigger && c.layer == seen.layer &&
+           Same(c.offset, seen.offset) && Same(SizeOf(c), seen.size) &&
+           Same(c.friction, seen.friction) && Same(c.restitution, seen.restitution);
+}
+
+PhysicsBody::Motion PhysicsBody::MotionWanted() const {
+    return {rigidbody_->isKinematic, rigidbody_->isBullet, rigidbody_->freezeRotation,
+            rigidbody_->gravityScale};
+}
+
+void PhysicsBody::ApplyMotion(const Motion& wanted) {
+    if (wanted.kinematic != motion_.kinematic)
+        body_->SetType(wanted.kinematic ? b2_kinematicBody : b2_dynamicBody);
+    if (wanted.bullet != motion_.bullet) body_->SetBullet(wanted.bullet);
+    if (wanted.fixedRotation != motion_.fixedRotation)
+        body_->SetFixedRotation(wanted.fixedRotation);
+    if (wanted.gravityScale != motion_.gravityScale) body_->SetGravityScale(wanted.gravityScale);
+    motion_ = wanted;
+}
+
+void PhysicsBody::BeforeStep(float seconds) {
+    WorldPose pose = WorldPose::Of(owner_);
+    bool wasEnabled = enabled_;
+    bool enabled = pose.active && (!rigidbody_ || rigidbody_->enabled);
+    if (enabled != wasEnabled) {
+        body_->SetEnabled(enabled);
+        enabled_ = enabled;
+    }
+    if (!enabled) return;
+    if (rigidbody_) {
+        Motion wanted = MotionWanted();
+        if (!(wanted == motion_)) ApplyMotion(wanted);
+    }
+    // Only what changed is copied: copying the whole pose each step stalls on the pieces it was
+    // just written in.
+    if (!Same(pose.position, pose_.position) || !Same(pose.rotation, pose_.rotation)) {
+        // A moving paddle must push balls rather than appear inside them, so a kinematic body
+        // sweeps to where code put it; one that was switched off just reappears there.
+        if (wasEnabled && rigidbody_ && motion_.kinematic) {
+            Sweep(pose, seconds);
+        } else {
+            Teleport(pose);
+        }
+        pose_.position = pose.position;
+        pose_.rotation = pose.rotation;
+    }
+    bool rescaled = !Same(pose.scale, pose_.scale);
+    if (rescaled) pose_.scale = pose.scale;
+    for (Part& p : parts_)
+        if (rescaled || hasChildParts_ || (EXPERIMENT && !Matches(*p.collider, p.seen))) Sync(p);
+    if (rigidbody_) {
+        startPosition_ = body_->GetPosition();
+        startAngle_ = body_->GetAngle();
+    }
+}
+
+void PhysicsBody::BeforeStepAll(const std::vector<std::unique_ptr<PhysicsBody>>& bodies, float seconds, bool refilter) {
+    for (const auto& b : bodies) {
+        if (refilter) b->Refilter();
+        b->BeforeStep(seconds);
+    }
+}
+
+void PhysicsBody::Teleport(const WorldPose& to) {
+    body_->SetTransform(ToB2(to.position), to.rotation * kDegToRad);
+    if (body_->GetType() == b2_dynamicBody) body_->SetAwake(true);
+}
+
+void PhysicsBody::Sweep(const WorldPose& to, float seconds) {
+    ownVelocity_ = body_->GetLinearVelocity();
+    ownAngularVelocity_ = body_->GetAngularVelocity();
+    body_->SetLinearVelocity((1 / seconds) * (ToB2(to.position) - body_->GetPosition()));
+    body_->SetAngularVelocity((to.rotation * kDegToRad - body_->GetAngle()) / seconds);
+    driven_ = true;
+}
+
+void PhysicsBody::AfterStep() {
+    if (!enabled_) return;
+    if (driven_) {
+        // Land exactly on the transform's pose, and give back the velocity game code set.
+        driven_ = false;
+        body_->SetTransform(ToB2(pose_.position), pose_.rotation * kDegToRad);
+        body_->SetLinearVelocity(ownVelocity_);
+        body_->SetAngularVelocity(ownAngularVelocity_);
+        return;
+    }
+    if (body_->GetPosition() == startPosition_ && body_->GetAngle() == startAngle_) return;
+    WriteBack();
+}
+
+void PhysicsBody::WriteBack() {
+    b2Vec2 p = body_->GetPosition();
+    Transform& t = owner_.transform();
+    const Transform* parent = t.parent();
+    if (parent) {
+        t.SetPosition({p.x, p.y, t.position().z});
+    } else {
+        t.localPosition.x = p.x;
+        t.localPosition.y = p.y;
+    }
+    if (body_->GetAngle() != startAngle_) {
+        float degrees = body_->GetAngle() / kDegToRad;
+        t.localRotation = parent ? degrees - parent->rotation() : degrees;
+    }
+    // Read back what the transform now says, so that the next step does not take a parent's
+    // rounding for a move made by code.
+    pose_ = WorldPose::Of(owner_);
+}
+
+PhysicsBody::Shape PhysicsBody::ShapeWanted(const Collider& collider) const {
+    Shape s;
+    s.present = collider.enabled;
+    Vec2 scale = pose_.scale;
+    Vec2 place;
+    float turn = 0;
+    const GameObject& host = collider.gameObject();
+    if (&host != &owner_) {
+        // A collider on a child of the body's object: place it in the body's frame.
+        WorldPose own = WorldPose::Of(host);
+        s.present = s.present && own.active;
+        place = Rotate(own.position - pose_.position, -pose_.rotation * kDegToRad);
+        turn = (own.rotation - pose_.rotation) * kDegToRad;
+        scale = own.scale;
+    }
+    s.circle = collider.isCircle();
+    s.center = place + Rotate({collider.offset.x * scale.x, collider.offset.y * scale.y}, turn);
+    s.angle = turn;
+    if (s.circle) {
+        float r = static_cast<const CircleCollider2D&>(collider).radius *
+                  std::max(std::abs(scale.x), std::abs(scale.y));
+        s.extent = {r, r};
+    } else {
+        Vec2 size = static_cast<const BoxCollider2D&>(collider).size;
+        s.extent = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2};
+    }
+    s.present = s.present && s.extent.x >= kThinnest && s.extent.y >= kThinnest;
+    s.trigger = collider.isTrigger;
+    s.layer = collider.layer;
+    return s;
+}
+
+void PhysicsBody::Sync(Part& part) {
+    const Collider& c = *part.collider;
+    Seen before = part.seen;
+    part.seen = Look(c);
+    Shape shape = ShapeWanted(c);
+    if (!(shape == part.shape)) {
+        Build(part, shape);
+    } else if (part.fixture) {
+        // Material changes only reach contacts made after them, so they need no rebuild.
+        if (!Same(part.seen.friction, before.friction)) part.fixture->SetFriction(c.friction);
+        if (!Same(part.seen.restitution, before.restitution))
+            part.fixture->SetRestitution(c.restitution);
+    }
+}
+
+void PhysicsBody::Build(Part& part, const Shape& shape) {
+    if (part.fixture) {
+        body_->DestroyFixture(part.fixture);
+        part.fixture = nullptr;
+    }
+    part.shape = shape;
+    if (!shape.present) return;
+    const Collider& c = *part.collider;
+    b2FixtureDef def;
+    def.density = 1;
+    def.friction = c.friction;
+    def.restitution = c.restitution;
+    def.isSensor = shape.trigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(part.collider);
+    b2CircleShape circle;
+    b2PolygonShape box;
+    if (shape.circle) {
+        circle.m_p = ToB2(shape.center);
+        circle.m_radius = shape.extent.x;
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(shape.extent.x, shape.extent.y, ToB2(shape.center), shape.angle);
+        def.shape = &box;
+    }
+    part.fixture = body_->CreateFixture(&def);
+}
+
+void PhysicsBody::Refilter() {
+    for (Part& p : parts_)
+        if (p.fixture) p.fixture->Refilter();
+}
+
+}  // namespace bt
