@@ -5,7 +5,8 @@
 #   start  - exec until the program's first SDL_RenderPresent returns (reported by a preloaded
 #            shim, so both are timed alike);
 #   memory - peak resident size (VmHWM) after ~3 s on screen: the reference presenting empty
-#            frames at 60 fps, the game sitting in the level scene.
+#            frames at 60 fps, the game sitting in the level scene (its start-up is timed from
+#            a plain launch, whose first frame is the loading screen).
 # Targets: start at most 1.3x the reference's, peak memory at most 40 MB over it.
 set -euo pipefail
 

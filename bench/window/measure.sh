@@ -58,11 +58,14 @@ run_reference() {
     ref_present+=" $(sed -n 's/.*first_present_ms_from_init=\([0-9.]*\).*/\1/p' "$data/out.txt")"
 }
 run_game() {
+    # Start-up as a player meets it: the loading screen is the first frame.
+    start_and_wait "Brick Town" "$game" --windowed --data-dir "$data/save"
+    stop "$pid"
+    game_start+=" $ms"
     start_and_wait "Brick Town" "$game" --windowed --data-dir "$data/save" --scene 2
     sleep 3
     game_peak+=" $(peak_mb "$pid")"
     stop "$pid"
-    game_start+=" $ms"
 }
 
 for ((i = 1; i <= runs; i++)); do
