@@ -1,16 +1,13 @@
 #include "platform/physics/PhysicsBody.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace bt {
-constexpr bool EXPERIMENT = false;
 
 namespace {
 
@@ -26,17 +23,6 @@ Vec2 Rotate(Vec2 v, float radians) {
     float c = std::cos(radians);
     float s = std::sin(radians);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-// Floats compare bit for bit: a value read again from an untouched field is the same bits, and
-// a NaN then matches itself instead of rebuilding a fixture every step. Field by field, straight
-// from the source: gathering the fields into a block first stalls the comparison on the stores.
-bool Same(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-
-bool Same(Vec2 a, Vec2 b) {
-    return Same(a.x, b.x) && Same(a.y, b.y);
 }
 
 }  // namespace
@@ -83,25 +69,6 @@ void PhysicsBody::Detach(Collider& collider) {
     });
 }
 
-namespace {
-
-Vec2 SizeOf(const Collider& c) {
-    if (c.isCircle()) return {static_cast<const CircleCollider2D&>(c).radius, 0};
-    return static_cast<const BoxCollider2D&>(c).size;
-}
-
-}  // namespace
-
-PhysicsBody::Seen PhysicsBody::Look(const Collider& c) {
-    return {c.enabled, c.isTrigger, c.layer, c.offset, SizeOf(c), c.friction, c.restitution};
-}
-
-bool PhysicsBody::Matches(const Collider& c, const Seen& seen) {
-    return c.enabled == seen.enabled && c.isTrigger == seen.trigger && c.layer == seen.layer &&
-           Same(c.offset, seen.offset) && Same(SizeOf(c), seen.size) &&
-           Same(c.friction, seen.friction) && Same(c.restitution, seen.restitution);
-}
-
 PhysicsBody::Motion PhysicsBody::MotionWanted() const {
     return {rigidbody_->isKinematic, rigidbody_->isBullet, rigidbody_->freezeRotation,
             rigidbody_->gravityScale};
@@ -132,7 +99,7 @@ void PhysicsBody::BeforeStep(float seconds) {
     }
     // Only what changed is copied: copying the whole pose each step stalls on the pieces it was
     // just written in.
-    if (!Same(pose.position, pose_.position) || !Same(pose.rotation, pose_.rotation)) {
+    if (!pose.SamePlace(pose_)) {
         // A moving paddle must push balls rather than appear inside them, so a kinematic body
         // sweeps to where code put it; one that was switched off just reappears there.
         if (wasEnabled && rigidbody_ && motion_.kinematic) {
@@ -143,20 +110,13 @@ void PhysicsBody::BeforeStep(float seconds) {
         pose_.position = pose.position;
         pose_.rotation = pose.rotation;
     }
-    bool rescaled = !Same(pose.scale, pose_.scale);
+    bool rescaled = !pose.SameScale(pose_);
     if (rescaled) pose_.scale = pose.scale;
     for (Part& p : parts_)
-        if (rescaled || hasChildParts_ || (EXPERIMENT && !Matches(*p.collider, p.seen))) Sync(p);
+        if (rescaled || hasChildParts_ || !p.seen.Matches(*p.collider)) Sync(p);
     if (rigidbody_) {
         startPosition_ = body_->GetPosition();
         startAngle_ = body_->GetAngle();
-    }
-}
-
-void PhysicsBody::BeforeStepAll(const std::vector<std::unique_ptr<PhysicsBody>>& bodies, float seconds, bool refilter) {
-    for (const auto& b : bodies) {
-        if (refilter) b->Refilter();
-        b->BeforeStep(seconds);
     }
 }
 
@@ -206,13 +166,14 @@ void PhysicsBody::WriteBack() {
     pose_ = WorldPose::Of(owner_);
 }
 
-PhysicsBody::Shape PhysicsBody::ShapeWanted(const Collider& collider) const {
+PhysicsBody::Shape PhysicsBody::ShapeWanted(const Part& part) const {
+    const ColliderSettings& c = part.seen;
     Shape s;
-    s.present = collider.enabled;
+    s.present = c.enabled;
     Vec2 scale = pose_.scale;
     Vec2 place;
     float turn = 0;
-    const GameObject& host = collider.gameObject();
+    const GameObject& host = part.collider->gameObject();
     if (&host != &owner_) {
         // A collider on a child of the body's object: place it in the body's frame.
         WorldPose own = WorldPose::Of(host);
@@ -221,35 +182,33 @@ PhysicsBody::Shape PhysicsBody::ShapeWanted(const Collider& collider) const {
         turn = (own.rotation - pose_.rotation) * kDegToRad;
         scale = own.scale;
     }
-    s.circle = collider.isCircle();
-    s.center = place + Rotate({collider.offset.x * scale.x, collider.offset.y * scale.y}, turn);
+    s.circle = c.circle;
+    s.center = place + Rotate({c.offset.x * scale.x, c.offset.y * scale.y}, turn);
     s.angle = turn;
     if (s.circle) {
-        float r = static_cast<const CircleCollider2D&>(collider).radius *
-                  std::max(std::abs(scale.x), std::abs(scale.y));
+        float r = c.size.x * std::max(std::abs(scale.x), std::abs(scale.y));
         s.extent = {r, r};
     } else {
-        Vec2 size = static_cast<const BoxCollider2D&>(collider).size;
-        s.extent = {std::abs(size.x * scale.x) / 2, std::abs(size.y * scale.y) / 2};
+        s.extent = {std::abs(c.size.x * scale.x) / 2, std::abs(c.size.y * scale.y) / 2};
     }
     s.present = s.present && s.extent.x >= kThinnest && s.extent.y >= kThinnest;
-    s.trigger = collider.isTrigger;
-    s.layer = collider.layer;
+    s.trigger = c.trigger;
+    s.layer = c.layer;
     return s;
 }
 
 void PhysicsBody::Sync(Part& part) {
-    const Collider& c = *part.collider;
-    Seen before = part.seen;
-    part.seen = Look(c);
-    Shape shape = ShapeWanted(c);
+    ColliderSettings before = part.seen;
+    part.seen = ColliderSettings::Of(*part.collider);
+    Shape shape = ShapeWanted(part);
     if (!(shape == part.shape)) {
         Build(part, shape);
     } else if (part.fixture) {
         // Material changes only reach contacts made after them, so they need no rebuild.
-        if (!Same(part.seen.friction, before.friction)) part.fixture->SetFriction(c.friction);
-        if (!Same(part.seen.restitution, before.restitution))
-            part.fixture->SetRestitution(c.restitution);
+        if (!SameBits(part.seen.friction, before.friction))
+            part.fixture->SetFriction(part.seen.friction);
+        if (!SameBits(part.seen.restitution, before.restitution))
+            part.fixture->SetRestitution(part.seen.restitution);
     }
 }
 
@@ -260,11 +219,10 @@ void PhysicsBody::Build(Part& part, const Shape& shape) {
     }
     part.shape = shape;
     if (!shape.present) return;
-    const Collider& c = *part.collider;
     b2FixtureDef def;
     def.density = 1;
-    def.friction = c.friction;
-    def.restitution = c.restitution;
+    def.friction = part.seen.friction;
+    def.restitution = part.seen.restitution;
     def.isSensor = shape.trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(part.collider);
     b2CircleShape circle;

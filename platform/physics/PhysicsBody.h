@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "platform/physics/ColliderSettings.h"
 #include "platform/physics/WorldPose.h"
 
 namespace bt {
@@ -41,8 +41,8 @@ class PhysicsBody {
 
     // Takes what code changed since the last step: the active state, the body settings, the pose
     // of an object moved by code, and the fixtures of colliders that changed or were rescaled.
+    // The world calls it for a static body only when its StaticWatch saw a change.
     void BeforeStep(float seconds);
-    static void BeforeStepAll(const std::vector<std::unique_ptr<PhysicsBody>>& bodies, float seconds, bool refilter);
     // Writes a simulated pose back to the transform; puts a kinematic body where code asked.
     void AfterStep();
     // The layer matrix changed: lets Box2D ask about every pair of this body's fixtures again.
@@ -52,17 +52,6 @@ class PhysicsBody {
     size_t slot = 0;
 
   private:
-    // A collider's own settings as last looked at; every static brick is compared with them
-    // before every step.
-    struct Seen {
-        bool enabled = false;
-        bool trigger = false;
-        int layer = 0;
-        Vec2 offset;
-        Vec2 size;  // a circle's radius in x
-        float friction = 0;
-        float restitution = 0;
-    };
     // A fixture's geometry as it was built: any difference from the wanted one rebuilds it.
     struct Shape {
         bool present = false;  // enabled, active and big enough to have an area
@@ -76,7 +65,7 @@ class PhysicsBody {
     };
     struct Part {
         Collider* collider;
-        Seen seen;
+        ColliderSettings seen;
         b2Fixture* fixture = nullptr;
         Shape shape;
     };
@@ -88,13 +77,11 @@ class PhysicsBody {
         friend bool operator==(const Motion&, const Motion&) = default;
     };
 
-    [[nodiscard]] static Seen Look(const Collider& collider);
-    [[nodiscard]] static bool Matches(const Collider& collider, const Seen& seen);
     [[nodiscard]] Motion MotionWanted() const;
     void ApplyMotion(const Motion& wanted);
     void Teleport(const WorldPose& to);
     void Sweep(const WorldPose& to, float seconds);
-    [[nodiscard]] Shape ShapeWanted(const Collider& collider) const;
+    [[nodiscard]] Shape ShapeWanted(const Part& part) const;
     void Sync(Part& part);
     void Build(Part& part, const Shape& shape);
     void WriteBack();

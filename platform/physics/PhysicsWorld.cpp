@@ -11,6 +11,7 @@
 #include "platform/physics/LayerFilter.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/StaticWatch.h"
 
 namespace bt {
 
@@ -58,23 +59,37 @@ struct PhysicsWorld::Impl {
         names[0] = "Default";
     }
 
-    using Bodies = std::vector<std::unique_ptr<PhysicsBody>>;
+    // A static collider's body with the check that spares it the full sync when nothing changed.
+    struct Static {
+        std::unique_ptr<PhysicsBody> body;
+        StaticWatch watch;
+    };
 
-    Bodies& ListOf(const Rigidbody2D* rigidbody) { return rigidbody ? movers : statics; }
+    PhysicsBody& CreateMovingBody(Rigidbody2D& rigidbody) {
+        movers.push_back(std::make_unique<PhysicsBody>(world, rigidbody.gameObject(), &rigidbody));
+        movers.back()->slot = movers.size() - 1;
+        return *movers.back();
+    }
 
-    PhysicsBody& CreateBody(GameObject& owner, Rigidbody2D* rigidbody) {
-        Bodies& list = ListOf(rigidbody);
-        list.push_back(std::make_unique<PhysicsBody>(world, owner, rigidbody));
-        list.back()->slot = list.size() - 1;
-        return *list.back();
+    void CreateStaticBody(Collider& collider) {
+        auto body = std::make_unique<PhysicsBody>(world, collider.gameObject(), nullptr);
+        body->Attach(collider);
+        collider.body_ = body.get();
+        body->slot = statics.size();
+        statics.push_back({std::move(body), StaticWatch(collider)});
     }
 
     void DestroyBody(PhysicsBody& body) {
-        Bodies& list = ListOf(body.rigidbody());
         size_t slot = body.slot;
-        std::swap(list[slot], list.back());
-        list[slot]->slot = slot;
-        list.pop_back();
+        if (body.rigidbody()) {
+            std::swap(movers[slot], movers.back());
+            movers[slot]->slot = slot;
+            movers.pop_back();
+        } else {
+            std::swap(statics[slot], statics.back());
+            statics[slot].body->slot = slot;
+            statics.pop_back();
+        }
     }
 
     void Detach(Collider& collider) {
@@ -101,7 +116,10 @@ struct PhysicsWorld::Impl {
             PhysicsBody* current = c->body_;
             if (current && (current == target || (!target && !current->rigidbody()))) continue;
             Detach(*c);
-            if (!target) target = &CreateBody(c->gameObject(), nullptr);
+            if (!target) {
+                CreateStaticBody(*c);
+                continue;
+            }
             target->Attach(*c);
             c->body_ = target;
         }
@@ -124,9 +142,9 @@ struct PhysicsWorld::Impl {
     std::vector<Weak<Collider>> waiting;  // colliders whose body must be found again
     bool refilter = false;
     // Last, so that bodies go before the listener and the world they report to. Static bodies
-    // apart: only moving ones have anything to write back after a step.
-    Bodies statics;
-    Bodies movers;
+    // apart: they are checked differently, and only moving ones write back after a step.
+    std::vector<Static> statics;
+    std::vector<std::unique_ptr<PhysicsBody>> movers;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -137,9 +155,19 @@ void PhysicsWorld::Step(float seconds) {
     if (seconds <= 0) return;
     Impl& m = *impl_;
     m.AttachWaiting(*this);
-    PhysicsBody::BeforeStepAll(m.statics, seconds, m.refilter);
-    PhysicsBody::BeforeStepAll(m.movers, seconds, m.refilter);
-    m.refilter = false;
+    if (m.refilter) {
+        for (Impl::Static& s : m.statics) s.body->Refilter();
+        for (auto& b : m.movers) b->Refilter();
+        m.refilter = false;
+    }
+    for (size_t i = 0; i < m.statics.size(); ++i) {
+        if (i + 4 < m.statics.size()) m.statics[i + 4].watch.Prefetch();
+        Impl::Static& s = m.statics[i];
+        if (!s.watch.Changed()) continue;
+        s.body->BeforeStep(seconds);
+        s.watch.Refresh();
+    }
+    for (auto& b : m.movers) b->BeforeStep(seconds);
     m.world.Step(seconds, kVelocityIterations, kPositionIterations);
     for (auto& b : m.movers) b->AfterStep();
 }
@@ -207,7 +235,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::AddRigidbody(Rigidbody2D& rigidbody) {
     rigidbody.world_ = this;
-    rigidbody.body_ = &impl_->CreateBody(rigidbody.gameObject(), &rigidbody);
+    rigidbody.body_ = &impl_->CreateMovingBody(rigidbody);
     // Colliders already below it leave their static bodies (or a higher body) for this one.
     std::vector<Collider*> below;
     rigidbody.gameObject().GetComponentsInChildren(below, true);

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Vec.h"
+#include "platform/physics/FloatBits.h"
 
 namespace bt {
 
@@ -15,6 +16,11 @@ struct WorldPose {
     float rotation = 0;  // degrees, counter-clockwise
     Vec2 scale{1, 1};
     bool active = true;  // the object and all its parents are active
+
+    [[nodiscard]] bool SamePlace(const WorldPose& o) const {
+        return SameBits(position, o.position) && SameBits(rotation, o.rotation);
+    }
+    [[nodiscard]] bool SameScale(const WorldPose& o) const { return SameBits(scale, o.scale); }
 
     [[nodiscard]] static WorldPose Of(const GameObject& object) {
         const Transform& own = object.transform();

@@ -1,0 +1,17 @@
+#include "platform/physics/StaticWatch.h"
+
+#include "platform/physics/Collider.h"
+
+namespace bt {
+
+StaticWatch::StaticWatch(const Collider& collider)
+    : owner_(&collider.gameObject()), collider_(&collider) {
+    Refresh();
+}
+
+void StaticWatch::Refresh() {
+    pose_ = WorldPose::Of(*owner_);
+    settings_ = ColliderSettings::Of(*collider_);
+}
+
+}  // namespace bt
