@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/Time.h"
+
 namespace bt {
 
 // A timed step sequence written as a C++20 coroutine. It is owned by the Scheduler, which resumes
@@ -14,6 +16,7 @@ class Routine {
         float wait = 0;         // seconds left before the next resume
         bool realtime = false;  // the wait counts unscaled time
         bool nextFrame = false;
+        long suspendedFrame = 0;  // the frame a NextFrame wait began in
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -79,6 +82,7 @@ struct NextFrame {
     void await_suspend(Routine::Handle h) const noexcept {
         h.promise().wait = 0;
         h.promise().nextFrame = true;
+        h.promise().suspendedFrame = Time::frameCount;
     }
     void await_resume() const noexcept {}
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/Time.h"
 
 namespace bt {
 
@@ -74,6 +75,7 @@ void Scheduler::Update(float scaledDelta, float unscaledDelta) {
         }
         auto& p = e.routine.promise();
         if (p.nextFrame) {
+            if (p.suspendedFrame == Time::frameCount) continue;
             p.nextFrame = false;
         } else {
             p.wait -= p.realtime ? unscaledDelta : scaledDelta;

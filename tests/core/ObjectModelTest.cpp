@@ -100,6 +100,21 @@ TEST_F(ObjectModelTest, DelayedCallsAndRoutinesRunInGameTimeAndDieWithTheirObjec
     EXPECT_EQ(ticks, frozen);
 }
 
+TEST_F(ObjectModelTest, NextFrameWaitsForTheFollowingFrameEvenWhenStartedBeforeTheUpdate) {
+    auto& probe = GameObject::Create("o").AddComponent<Probe>(&log);
+    engine.Frame(1.0f / 60);
+    int resumed = 0;
+    auto step = [](int* n) -> Routine {
+        co_await NextFrame{};
+        ++*n;
+    };
+    probe.StartRoutine(step(&resumed));  // between frames, as a Start or a button would
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(resumed, 0);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(resumed, 1);
+}
+
 TEST_F(ObjectModelTest, SceneLoadReplacesObjectsAtTheFrameBoundaryButKeepsSurvivors) {
     engine.scenes().Register(1, "Next", [](Scene&) { GameObject::Create("fresh"); });
     auto& keeper = GameObject::Create("keeper");
