@@ -22,31 +22,31 @@ std::string SpecialSprite(Block_Type type) {
     static constexpr std::array<const char*, 10> kNames{
         "",      "longboard", "cracking", "weight",  "bomb",
         "flame", "lightning", "variety",  "destroy", "evolution"};
-    return std::string("sprites/block/special_") + kNames[static_cast<size_t>(type)] + ".svg";
+    return std::string("sprites/block/kind_") + kNames[static_cast<size_t>(type)] + ".svg";
 }
 
-void BuildBrick(GameObject& root, const BrickSpec& spec) {
+void BuildBrick(GameObject& root, const BrickSpec& cell) {
     GameObject& brick = GameObject::Create("block", &root);
     brick.tag = "Block";
-    brick.transform().localPosition = {spec.center.x, spec.center.y, 0};
+    brick.transform().localPosition = {cell.center.x, cell.center.y, 0};
     auto& sprite = brick.AddComponent<SpriteRenderer>();
     const auto& looks = DataManager::Instance->block;
     sprite.sprite =
-        spec.type != Block_Type::Normal ? SpecialSprite(spec.type)
+        cell.type != Block_Type::Normal ? SpecialSprite(cell.type)
         : looks.empty()
             ? std::string()
             : looks[static_cast<size_t>(Random::Range(0, static_cast<int>(looks.size()) - 1))];
-    sprite.size = spec.size;
+    sprite.size = cell.size;
     auto& label = brick.AddComponent<WorldText>();
-    label.size = spec.size.y * 0.5f;
+    label.size = cell.size.y * 0.5f;
     label.bold = true;
     label.color = Palette::kCream;
     label.sortingOrder = 1;
-    brick.AddComponent<BoxCollider2D>().size = spec.size;
+    brick.AddComponent<BoxCollider2D>().size = cell.size;
     auto& block = brick.AddComponent<Block>();
     block.tm = &label;
     block.sr = &sprite;
-    block.block_Type = spec.type;
+    block.block_Type = cell.type;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::string LevelTemplate(int level) {
         Templates::Register(name, [level](GameObject& root) {
             BrickField field = LoadBrickField(level);
             root.AddComponent<BlockManager>();
-            for (const BrickSpec& spec : field.bricks) BuildBrick(root, spec);
+            for (const BrickSpec& cell : field.bricks) BuildBrick(root, cell);
         });
     }
     return name;

@@ -190,7 +190,7 @@ def bricks(write):
         svg.circle(79, 24, 19, fill=INK, opacity=SHADOW)
         svg.circle(79, 21, 19, fill=CREAM, stroke=shade(colour, 0.45), stroke_width=OUTLINE)
         icons.kind_icon(svg, kind, 79, 21, 28)
-        write(f"block/special_{kind}.svg", svg)
+        write(f"block/kind_{kind}.svg", svg)
 
 
 # --- balls and pickups -------------------------------------------------------------------
