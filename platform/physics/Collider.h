@@ -10,8 +10,9 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 // Base of the 2D colliders: one shape with its material, layer and trigger flag. The shape joins
-// the body of the nearest Rigidbody2D on its object or an ancestor; without one it is a static
-// body of its own. It follows its object's scale. Field changes take effect at the next step.
+// the body of the nearest Rigidbody2D on its object or an ancestor (looked up when either one
+// wakes or goes); without one it is a static body of its own. It follows its object's scale.
+// Field changes take effect at the next step.
 class Collider : public Component {
   public:
     ~Collider() override;
@@ -22,6 +23,7 @@ class Collider : public Component {
     float restitution = 0;  // at 1 a ball leaves a bounce as fast as it came
     int layer = 0;          // 0..31; any other value collides with nothing and is never queried
 
+    // A CircleCollider2D; otherwise a BoxCollider2D.
     [[nodiscard]] bool isCircle() const { return circle_; }
     // The dynamic or kinematic body this shape moves with, or nullptr for a static collider.
     [[nodiscard]] Rigidbody2D* attachedRigidbody() const;
@@ -37,7 +39,7 @@ class Collider : public Component {
     friend class PhysicsBody;
     PhysicsWorld* world_ = nullptr;
     PhysicsBody* body_ = nullptr;
-    bool circle_;
+    const bool circle_;
 };
 
 }  // namespace bt

@@ -86,7 +86,6 @@ class PhysicsBody {
     void Build(Part& part, const Shape& shape);
     void WriteBack();
 
-    // What every step reads first, kept together.
     GameObject& owner_;
     Rigidbody2D* rigidbody_;
     b2Body* body_ = nullptr;

@@ -160,9 +160,7 @@ void PhysicsWorld::Step(float seconds) {
         for (auto& b : m.movers) b->Refilter();
         m.refilter = false;
     }
-    for (size_t i = 0; i < m.statics.size(); ++i) {
-        if (i + 4 < m.statics.size()) m.statics[i + 4].watch.Prefetch();
-        Impl::Static& s = m.statics[i];
+    for (Impl::Static& s : m.statics) {
         if (!s.watch.Changed()) continue;
         s.body->BeforeStep(seconds);
         s.watch.Refresh();

@@ -22,7 +22,6 @@ class StaticWatch {
         return now.active != pose_.active || !now.SamePlace(pose_) || !now.SameScale(pose_) ||
                !settings_.Matches(*collider_);
     }
-    void Prefetch() const { __builtin_prefetch(reinterpret_cast<const char*>(owner_) + 0x58); __builtin_prefetch(reinterpret_cast<const char*>(owner_) + 0x88); __builtin_prefetch(collider_); __builtin_prefetch(reinterpret_cast<const char*>(collider_) + 64);}
     // Takes the current values as synced.
     void Refresh();
 

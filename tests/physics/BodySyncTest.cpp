@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "tests/physics/PhysicsScene.h"
@@ -72,6 +73,10 @@ struct Change {
     Vec2 probe;
     bool found;
 };
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
 
 class ShapeChangeTest : public PhysicsScene, public ::testing::WithParamInterface<Change> {};
 

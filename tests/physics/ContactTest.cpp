@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "tests/physics/PhysicsScene.h"
@@ -57,6 +58,10 @@ struct Gate {
     std::function<void(PhysicsWorld&, GameObject& wall, GameObject& ball)> onTheWay;
     bool bounces;
 };
+
+void PrintTo(const Gate& gate, std::ostream* out) {
+    *out << gate.name;
+}
 
 class GateTest : public PhysicsScene, public ::testing::WithParamInterface<Gate> {};
 
