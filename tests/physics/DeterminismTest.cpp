@@ -1,5 +1,7 @@
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "tests/physics/PhysicsScene.h"
 
