@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -21,12 +22,16 @@ void BuildLoadScene(Scene&) {
     Image& back = SceneKit::AddImage("background", root, "sprites/ui/load_background.svg",
                                      {0.5f, 0.5f}, {1080, 1920});
     back.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
-    SceneKit::AddLabel("title", root, "Brick Town", 150, Palette::kCream, {0.5f, 0.62f},
-                       {900, 260});
-    SceneKit::AddLabel("loading", root, "", 56, Palette::kCream, {0.5f, 0.2f}, {700, 90}, {},
+    Text& title = SceneKit::AddLabel("title", root, "Brick Town", 150, Palette::kCream,
+                                     {0.5f, 0.7f}, {900, 260});
+    title.bold = true;
+    auto& outline = title.gameObject().AddComponent<Outline>();
+    outline.effectColor = Palette::kCocoa;
+    outline.effectDistance = {4, -4};
+    SceneKit::AddLabel("loading", root, "", 56, Palette::kCream, {0.5f, 0.1f}, {700, 90}, {},
                        "loading");
     Text& percent =
-        SceneKit::AddLabel("text", root, "0%", 64, Palette::kGold, {0.5f, 0.14f}, {400, 90});
+        SceneKit::AddLabel("text", root, "0%", 64, Palette::kGold, {0.5f, 0.05f}, {400, 90});
     canvas.gameObject().AddComponent<Load>().text = &percent;
 }
 

@@ -90,8 +90,18 @@ void AudioSource::SetTime(float seconds) {
     }
 }
 
+namespace {
+// Opening the sound device can take longer than a whole frame, so a source that plays by itself
+// starts one frame late: the scene's first frame is on screen first, and 16 ms of silence is
+// not heard.
+Routine PlayNextFrame(AudioSource& source) {
+    co_await NextFrame{};
+    source.Play();
+}
+}  // namespace
+
 void AudioSource::Start() {
-    if (playOnAwake) Play();
+    if (playOnAwake) StartRoutine(PlayNextFrame(*this), "playOnAwake");
 }
 
 void AudioSource::OnDestroy() {

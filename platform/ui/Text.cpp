@@ -60,6 +60,7 @@ void Text::Draw(RenderDevice& device, const RectTransform::Layout& layout, const
     draw.rotation = layout.toCanvas.RotationDegrees();
     draw.align = alignment;
     draw.wrap = wrap;
+    draw.bold = bold;
     draw.clip = clip;
     if (const Outline* effect = outline()) {
         draw.outline = effect->effectColor;

@@ -17,6 +17,7 @@ class Text : public Graphic {
     int fontSize = 40;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool wrap = true;  // horizontal overflow: wrap at the rect's width, else one long line
+    bool bold = false;
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;

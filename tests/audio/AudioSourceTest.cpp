@@ -27,6 +27,7 @@ class AudioSourceTest : public ::testing::Test {
         source.loop = true;
         source.playOnAwake = true;
         engine.Frame(1.0f / 60);
+        engine.Frame(1.0f / 60);  // a source that plays by itself starts a frame late
         return source;
     }
     Engine engine{std::make_unique<HeadlessBackend>()};
@@ -38,6 +39,8 @@ TEST_F(AudioSourceTest, PlayOnAwakeWaitsForStartAndOneShotsOverlapBesideTheClip)
     source.loop = true;
     source.playOnAwake = true;
     EXPECT_EQ(audio().PlayedCount("Music/Main"), 0);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(audio().PlayedCount("Music/Main"), 0) << "the first frame goes on screen first";
     engine.Frame(1.0f / 60);
     EXPECT_EQ(audio().PlayedCount("Music/Main"), 1);
 

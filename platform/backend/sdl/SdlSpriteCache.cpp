@@ -9,6 +9,7 @@ namespace bt {
 
 namespace {
 constexpr size_t kMaxTextures = 256;
+constexpr long kHalfResolutionPixels = 300'000;
 constexpr size_t kMaxTextureBytes = size_t{96} << 20;
 
 bool IsSvg(std::string_view path) {
@@ -21,7 +22,10 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir)
       assetDir_(std::move(assetDir)),
       textures_(kMaxTextures, kMaxTextureBytes) {}
 
-int SdlSpriteCache::RasterSize(int drawn) {
+int SdlSpriteCache::RasterSize(int drawn, int other) {
+    // Screen-sized art (backgrounds) is soft by design: half resolution, stretched by the GPU,
+    // looks the same and takes a quarter of the time to rasterize.
+    if (static_cast<long>(drawn) * other > kHalfResolutionPixels) drawn = (drawn + 1) / 2;
     if (drawn <= 32) return std::max(drawn, 1);
     int step = 1 << (std::bit_width(static_cast<unsigned>(drawn)) - 5);
     return (drawn + step - 1) / step * step;
@@ -53,8 +57,8 @@ SurfacePtr SdlSpriteCache::Load(std::string_view sprite, int w, int h) {
 SDL_Texture* SdlSpriteCache::Get(std::string_view sprite, int w, int h) {
     if (w <= 0 || h <= 0 || KnownMissing(sprite)) return nullptr;
     bool svg = IsSvg(sprite);
-    int rw = svg ? RasterSize(w) : 0;
-    int rh = svg ? RasterSize(h) : 0;
+    int rw = svg ? RasterSize(w, h) : 0;
+    int rh = svg ? RasterSize(h, w) : 0;
     key_.assign(sprite);
     key_ += '@';
     key_ += std::to_string(rw);

@@ -23,8 +23,9 @@ class SdlSpriteCache {
     // Width and height the file declares; zero when it cannot be loaded.
     Vec2 NativeSize(std::string_view sprite);
 
-    // The raster size used for a drawn size: never smaller, at most about 1/16 larger.
-    [[nodiscard]] static int RasterSize(int drawn);
+    // The raster size of one side of a sprite drawn `drawn` by `other` pixels: never smaller,
+    // at most about 1/16 larger, except that screen-sized art is rasterized at half size.
+    [[nodiscard]] static int RasterSize(int drawn, int other);
 
   private:
     SurfacePtr Load(std::string_view sprite, int w, int h);
