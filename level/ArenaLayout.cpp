@@ -1,0 +1,26 @@
+#include "level/ArenaLayout.h"
+
+#include "level/ColliderSize.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+
+namespace bt {
+
+void BuildArena(GameObject& plate) {
+    GameObject& arena = GameObject::Create("arena");
+    auto& sizer = arena.AddComponent<ColliderSize>();
+    auto wall = [&arena] {
+        auto& c = arena.AddComponent<BoxCollider2D>();
+        c.restitution = 1;
+        c.friction = 0;
+        return &c;
+    };
+    sizer.one = wall();
+    sizer.two = wall();
+    sizer.three = wall();
+    sizer.four = wall();
+    sizer.four->isTrigger = true;
+    sizer.plate = &plate;
+}
+
+}  // namespace bt
