@@ -26,6 +26,8 @@ int MixVolume(float volume) {
 SdlAudioDevice::SdlAudioDevice(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
+    // A device opened in the background but never used still has to be closed.
+    if (state_ == State::Closed && opening_.valid() && opening_.get()) state_ = State::Open;
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     HaltLoop();
@@ -35,12 +37,27 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+// Opens the device, or prints why not and leaves it closed. Touches no state of the device.
+bool OpenMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0)
+        return true;
+    std::fprintf(stderr, "bricktown: no audio device, playing silently (%s)\n", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+}  // namespace
+
+void SdlAudioDevice::OpenInBackground() {
+    if (state_ == State::Closed && !opening_.valid())
+        opening_ = std::async(std::launch::async, OpenMixer);
+}
+
 bool SdlAudioDevice::EnsureOpen() {
     if (state_ != State::Closed) return state_ == State::Open;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) != 0) {
-        std::fprintf(stderr, "bricktown: no audio device, playing silently (%s)\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool opened = opening_.valid() ? opening_.get() : OpenMixer();
+    if (!opened) {
         state_ = State::Silent;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,8 +16,8 @@ namespace bt {
 
 // Plays clips through SDL_mixer, every clip decoded once and kept: one-shots on free mixer
 // channels, the looping voice (the one voice with a position) on a channel of its own. The
-// device opens at the first Play; without a sound card it says so once on stderr and stays
-// silent. Main thread only.
+// device opens at the first Play, or earlier on a worker thread when asked to; without a sound
+// card it says so once on stderr and stays silent. Clips are played from the main thread only.
 class SdlAudioDevice : public AudioDevice {
   public:
     // Clips are looked up as <assetRoot>/<clip>.wav, then .ogg.
@@ -24,6 +25,10 @@ class SdlAudioDevice : public AudioDevice {
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    // Starts opening the sound device on a worker thread, which can take a good part of a
+    // second; the first Play waits for it. Call it once SDL's video is up.
+    void OpenInBackground();
 
     // A new looping voice replaces the previous one, which then reads as stopped.
     VoiceId Play(std::string_view clip, float volume, bool loop) override;
@@ -68,6 +73,7 @@ class SdlAudioDevice : public AudioDevice {
     [[nodiscard]] bool IsLoop(VoiceId voice) const { return voice && voice == loop_.voice; }
 
     std::string assetRoot_;
+    std::future<bool> opening_;  // the worker's open, until the first Play collects it
     State state_ = State::Closed;
     int bytesPerSecond_ = 0;
     int bytesPerFrame_ = 0;

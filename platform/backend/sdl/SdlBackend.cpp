@@ -23,6 +23,8 @@ SdlBackend::SdlBackend(SdlOptions options) {
     }
     renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir);
     audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
+    // The sound device takes long to open: let it, while the first frames are built and drawn.
+    audio_->OpenInBackground();
     events_ = std::make_unique<SdlEventPump>(*window_);
 }
 
