@@ -25,7 +25,7 @@ Engine::Engine(std::unique_ptr<Backend> backend)
     if (current) throw std::logic_error("only one engine may run at a time");
     current = this;
     Time::Reset();
-    Input::state() = {};
+    Input::Reset();
 }
 
 Engine::~Engine() {
@@ -94,6 +94,7 @@ void Engine::Frame(float realDelta) {
     realDelta = std::clamp(realDelta, 0.0f, kMaxCatchUp);
     Input::BeginFrame();
     AppEvents events = backend_->PollEvents();
+    Input::ApplyInjected();
     if (events.pause) NotifyPause(true);
     if (events.resume) NotifyPause(false);
     if (events.quit) NotifyQuit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 #include "platform/core/Vec.h"
 
@@ -58,6 +59,49 @@ class Input {
         state().keysHeld.insert(k);
     }
     static void KeyUp(Key k) { state().keysHeld.erase(k); }
+
+    // Input made by code rather than a device (the scenario driver, the built-in player): it is
+    // taken in at the start of the next frame, after the device's own events.
+    enum class Injected { PointerDown, PointerMove, PointerUp, KeyPress };
+    static void Inject(Injected kind, Vec2 point = {}, Key key = Key::Space) {
+        queue().push_back({kind, point, key});
+    }
+    static void ApplyInjected() {
+        for (const Event& e : queue()) {
+            switch (e.kind) {
+                case Injected::PointerDown:
+                    PointerDown(e.point);
+                    break;
+                case Injected::PointerMove:
+                    PointerMove(e.point);
+                    break;
+                case Injected::PointerUp:
+                    PointerUp(e.point);
+                    break;
+                case Injected::KeyPress:
+                    // Pressed and released within the frame: down this frame, not held after it.
+                    KeyDown(e.key);
+                    KeyUp(e.key);
+                    break;
+            }
+        }
+        queue().clear();
+    }
+    static void Reset() {
+        state() = {};
+        queue().clear();
+    }
+
+  private:
+    struct Event {
+        Injected kind;
+        Vec2 point;
+        Key key;
+    };
+    static std::vector<Event>& queue() {
+        static std::vector<Event> events;
+        return events;
+    }
 };
 
 }  // namespace bt

@@ -12,25 +12,6 @@ HeadlessBackend::HeadlessBackend(Vec2 screenSize)
 HeadlessBackend::~HeadlessBackend() = default;
 
 AppEvents HeadlessBackend::PollEvents() {
-    for (const InputEvent& e : input_) {
-        switch (e.kind) {
-            case InputKind::Down:
-                Input::PointerDown(e.point);
-                break;
-            case InputKind::Move:
-                Input::PointerMove(e.point);
-                break;
-            case InputKind::Up:
-                Input::PointerUp(e.point);
-                break;
-            case InputKind::KeyPress:
-                // Pressed and released within the frame: down this frame, not held after it.
-                Input::KeyDown(e.key);
-                Input::KeyUp(e.key);
-                break;
-        }
-    }
-    input_.clear();
     AppEvents events = queued_;
     queued_ = {};
     return events;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Backend.h"
@@ -24,21 +23,14 @@ class HeadlessBackend : public Backend {
 
     // Scripted app notifications and input, reported by the next PollEvents.
     void QueueAppEvents(AppEvents events) { queued_ = events; }
-    void QueuePointerDown(Vec2 screen) { input_.push_back({InputKind::Down, screen, {}}); }
-    void QueuePointerMove(Vec2 screen) { input_.push_back({InputKind::Move, screen, {}}); }
-    void QueuePointerUp(Vec2 screen) { input_.push_back({InputKind::Up, screen, {}}); }
-    void QueueKeyPress(Key key) { input_.push_back({InputKind::KeyPress, {}, key}); }
+    void QueuePointerDown(Vec2 screen) { Input::Inject(Input::Injected::PointerDown, screen); }
+    void QueuePointerMove(Vec2 screen) { Input::Inject(Input::Injected::PointerMove, screen); }
+    void QueuePointerUp(Vec2 screen) { Input::Inject(Input::Injected::PointerUp, screen); }
+    void QueueKeyPress(Key key) { Input::Inject(Input::Injected::KeyPress, {}, key); }
     void Advance(double seconds) { seconds_ += seconds; }
     void SetScreenSize(Vec2 size);
 
   private:
-    enum class InputKind { Down, Move, Up, KeyPress };
-    struct InputEvent {
-        InputKind kind;
-        Vec2 point;
-        Key key;
-    };
-    std::vector<InputEvent> input_;
     std::unique_ptr<RenderDevice> renderer_;
     std::unique_ptr<AudioDevice> audio_;
     AppEvents queued_;
