@@ -27,7 +27,7 @@ SdlAudioDevice::SdlAudioDevice(std::string assetRoot) : assetRoot_(std::move(ass
 
 SdlAudioDevice::~SdlAudioDevice() {
     // A device opened in the background but never used still has to be closed.
-    if (state_ == State::Closed && opening_.valid() && opening_.get()) state_ = State::Open;
+    if (state_ == State::Closed && opening_ && WaitForOpening()) state_ = State::Open;
     if (state_ != State::Open) return;
     Mix_HaltChannel(-1);
     HaltLoop();
@@ -50,13 +50,20 @@ bool OpenMixer() {
 }  // namespace
 
 void SdlAudioDevice::OpenInBackground() {
-    if (state_ == State::Closed && !opening_.valid())
-        opening_ = std::async(std::launch::async, OpenMixer);
+    if (state_ != State::Closed || opening_) return;
+    opening_ = SDL_CreateThread([](void*) { return OpenMixer() ? 1 : 0; }, "audio-open", nullptr);
+}
+
+bool SdlAudioDevice::WaitForOpening() {
+    int opened = 0;
+    SDL_WaitThread(opening_, &opened);
+    opening_ = nullptr;
+    return opened != 0;
 }
 
 bool SdlAudioDevice::EnsureOpen() {
     if (state_ != State::Closed) return state_ == State::Open;
-    bool opened = opening_.valid() ? opening_.get() : OpenMixer();
+    bool opened = opening_ ? WaitForOpening() : OpenMixer();
     if (!opened) {
         state_ = State::Silent;
         return false;

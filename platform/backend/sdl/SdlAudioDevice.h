@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/audio/AudioDevice.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace bt {
 
@@ -73,7 +73,10 @@ class SdlAudioDevice : public AudioDevice {
     [[nodiscard]] bool IsLoop(VoiceId voice) const { return voice && voice == loop_.voice; }
 
     std::string assetRoot_;
-    std::future<bool> opening_;  // the worker's open, until the first Play collects it
+    // The worker opening the device, until the first Play (or the end) waits for it. An SDL
+    // thread, so SDL frees what it kept for the thread when it ends.
+    SDL_Thread* opening_ = nullptr;
+    [[nodiscard]] bool WaitForOpening();
     State state_ = State::Closed;
     int bytesPerSecond_ = 0;
     int bytesPerFrame_ = 0;
