@@ -1,6 +1,7 @@
 #include "level/ArenaLayout.h"
 
 #include "level/ColliderSize.h"
+#include "level/Layers.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
 
@@ -13,6 +14,7 @@ void BuildArena(GameObject& plate) {
         auto& c = arena.AddComponent<BoxCollider2D>();
         c.restitution = 1;
         c.friction = 0;
+        c.layer = Layers::Wall;
         return &c;
     };
     sizer.one = wall();
@@ -20,6 +22,7 @@ void BuildArena(GameObject& plate) {
     sizer.three = wall();
     sizer.four = wall();
     sizer.four->isTrigger = true;
+    sizer.four->layer = Layers::LoseArea;
     sizer.plate = &plate;
 }
 

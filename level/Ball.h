@@ -1,11 +1,49 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/Vec.h"
 
 namespace bt {
 
-// A ball of the level: the normal ball and every special ball except the wrecking ball. The
-// arena counts these to tell whether the ball that fell out was the last one.
-class Ball : public Component {};
+class Collider;
+class Rigidbody2D;
+class WorldText;
+
+// A numbered ball: the normal ball and every special ball except the wrecking ball. It keeps its
+// launch speed through every bounce, keeps off too flat or too steep paths after walls and the
+// paddle, and runs the rules of its kind (named by its object name). The arena counts these to
+// tell whether the ball that fell out was the last one.
+class Ball : public Component {
+  public:
+    float ballShootSpeed = 10;  // world units per second, at launch and after every contact
+    Rigidbody2D* rb = nullptr;
+    Vec2 v;                             // working unit direction while a contact ends
+    int num = 1;                        // points taken from a brick per hit
+    bool isVariety = false;             // the number is redrawn after every contact
+    bool isFlame = false;               // this flame ball is counting down
+    bool isBomb = false;                // the blast is being applied
+    WorldText* ballText = nullptr;      // shows num
+    std::vector<Collider*> collider2D;  // what the last blast reached
+    float time = 0;                     // seconds, flame countdown
+    int experience = 0;                 // brick contacts since the last level-up
+    std::string bombEffect = "bombEffect";
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnCollisionExit(const Collision& collision) override;
+
+    // Turns v to `degree` above the horizontal: towards x1 when v points right, else x2.
+    void Angle(int degree, float x1, float x2);
+    void AngleX(int degree, float x);
+
+  private:
+    void ShowNum();
+    void Blast();
+    // A normal ball takes over from this one where it is, and this one goes.
+    void ReplaceWithNormalBall();
+};
 
 }  // namespace bt

@@ -1,30 +1,147 @@
 #include "level/Block.h"
 
+#include <algorithm>
 #include <string>
 
+#include "level/Ball.h"
 #include "level/BlockManager.h"
+#include "level/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collision.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tween.h"
 #include "presentation/AudioManager.h"
+#include "state/DataManager.h"
 
 namespace bt {
+
+namespace {
+constexpr int kMaxDestroyLayers = 3;
+constexpr float kLayerLife = 2.0f;  // seconds each destroy layer lasts
+constexpr float kFlashAlpha = 100.0f / 255.0f;
+constexpr float kFlashTime = 0.5f;
+constexpr float kSlagDrop = 0.5f;  // world units
+constexpr float kSlagTime = 0.6f;
+}  // namespace
 
 void Block::Start() {
     // Numbers are drawn anew every time the level is played.
     hp = Random::Range(1, 20);
+    tm->text = std::to_string(hp);
+    SpriteRenderer& sprite = *sr;
+    // Real time, so a flash caught by the settings panel still fades out behind it.
+    gradient = Tween::To(
+                   sprite, [&sprite] { return sprite.color.a; },
+                   [&sprite](float a) { sprite.color.a = a; }, 1, kFlashTime)
+                   .SetAutoKill(false)
+                   .SetUpdate(true)
+                   .Pause();
+}
+
+void Block::OnCollisionEnter(const Collision& collision) {
+    GameObject& o = *collision.gameObject;
+    AudioManager::Instance->PlaySound("hit");
+    sr->color = {1, 1, 1, kFlashAlpha};
+    gradient.Restart();
+
+    if (o.name == "flame(Clone)") {
+        if (isFlame) return;
+        isFlame = true;
+        flame = &o;
+        const Ball* ball = o.GetComponent<Ball>();
+        flameNum = ball ? ball->num : 0;
+        flameEff = &Templates::Instantiate(flameEffect, transform().position(), &gameObject());
+    } else if (o.name == "bomb(Clone)") {
+        // The bomb does its damage by its blast, when the contact ends.
+    } else if (o.name == "destroy(Clone)") {
+        if (!isDestroy)
+            destroyEff =
+                &Templates::Instantiate(destroyEffect, transform().position(), &gameObject());
+        destroy = std::min(destroy + 1, kMaxDestroyLayers);
+        isDestroy = true;
+    } else {
+        Variety(o, o.transform().position());
+    }
+}
+
+void Block::Variety(GameObject& obj, Vec3 pos) {
+    if (obj.tag == "Prop") return;
+    // Only balls score; anything else that reaches a brick takes nothing.
+    const Ball* ball = obj.GetComponent<Ball>();
+    int points = (ball ? ball->num : 0) + destroy;
+    hp = std::max(0, hp - points);
     Change();
+    if (hp < 1) return;
+    if (obj.name == "weight(Clone)") {
+        eff = &Templates::Instantiate(weightEffect, pos);
+    } else {
+        GameObject& bits = Templates::Instantiate(slag, pos);
+        eff = &bits;
+        DOMove(bits.transform(), pos - Vec3{0, kSlagDrop, 0}, kSlagTime);
+    }
 }
 
 void Block::Change() {
     if (isOver) return;
-    hp = std::max(hp, 0);
+    // Special bricks keep the look of their kind, so the player can still tell what they drop.
+    const auto& looks = DataManager::Instance->block;
+    if (block_Type == Block_Type::Normal && !looks.empty())
+        sr->sprite =
+            looks[static_cast<size_t>(Random::Range(0, static_cast<int>(looks.size()) - 1))];
     tm->text = std::to_string(hp);
-    if (hp > 0) return;
+    if (hp <= 0) Break();
+}
+
+void Block::Break() {
     isOver = true;
+    Vec3 pos = transform().position();
+    if (block_Type != Block_Type::Normal) {
+        auto kind = static_cast<size_t>(block_Type) - 1;
+        if (kind < props.size()) Templates::Instantiate(props[kind], pos);
+    }
     AudioManager::Instance->PlaySound("broken");
+    Templates::Instantiate(blockEffect, pos);
     GameObject::Destroy(gameObject());
     BlockManager::Instance->BlockGetDestroy();
+}
+
+void Block::FixedUpdate() {
+    float dt = Time::fixedDeltaTime;
+    if (isDestroy) {
+        time += dt;
+        if (time >= kLayerLife) {
+            time = 0;
+            --destroy;
+            if (destroy <= 0) {
+                isDestroy = false;
+                if (GameObject* marker = destroyEff.get()) GameObject::Destroy(*marker);
+            }
+        }
+    }
+    bool flameBallBurning = UIManager::Instance->isFlame;
+    if (isFlame && flameBallBurning) {
+        timer += dt;
+        if (timer >= 1.0f) {
+            timer = 0;
+            --flameNum;
+            if (flameNum <= 0) {
+                if (GameObject* fire = flameEff.get()) GameObject::Destroy(*fire);
+                isFlame = false;
+                return;
+            }
+            hp = std::max(0, hp - 1);
+            Change();
+        }
+    }
+    if (!flameBallBurning && !flame.get() && flameEff.get()) {
+        isFlame = false;
+        GameObject::Destroy(*flameEff.get());
+    }
 }
 
 }  // namespace bt

@@ -1,5 +1,7 @@
 #include "level/GameBtnManager.h"
 
+#include "level/IntroductionLevels.h"
+#include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -16,36 +18,64 @@ namespace {
 constexpr float kPanelTime = 0.5f;
 constexpr float kBackdropAlpha = 100.0f / 255.0f;
 
+TweenHandle Keep(TweenHandle tween) {
+    return tween.SetAutoKill(false).SetUpdate(true).Pause();
+}
+
 TweenHandle FadeImage(Image& image, float alpha) {
     return Tween::To(
         image, [&image] { return image.color.a; }, [&image](float a) { image.color.a = a; }, alpha,
         kPanelTime);
 }
+
+TweenHandle Opening(GameObject& target) {
+    return Keep(DOScale(target.transform(), 1, kPanelTime).SetEase(Ease::OutBack));
+}
+
+TweenHandle Closing(GameObject& target) {
+    return Keep(
+        DOScale(target.transform(), 0, kPanelTime).SetEase(Ease::InBack).OnComplete([&target] {
+            target.SetActive(false);
+        }));
+}
 }  // namespace
 
 void GameBtnManager::Awake() {
     Instance = this;
+    scale = 1;
+    bcSize = 3.7f;
+    // The HUD's start-up may open the help panel before ours runs, and it alone decides whether
+    // an introduction level whose kind is owned starts its clock at once; so the animations and
+    // the stopped clock are in place before any start-up of the scene.
+    BuildTweens();
+    if (UIManager::Instance) UIManager::Instance->gameStart = false;
 }
 
 void GameBtnManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-TweenHandle GameBtnManager::Keep(TweenHandle tween) {
-    return tween.SetAutoKill(false).SetUpdate(true).Pause();
-}
-
-void GameBtnManager::Start() {
+void GameBtnManager::BuildTweens() {
     panelOpenTween = Keep(FadeImage(*panel, kBackdropAlpha));
     panelCloseTween =
         Keep(FadeImage(*panel, 0).OnComplete([this] { panel->gameObject().SetActive(false); }));
-    winOpenTween = Keep(DOScale(win->transform(), 1, kPanelTime).SetEase(Ease::OutBack));
-    loseOpenTween = Keep(DOScale(lose->transform(), 1, kPanelTime).SetEase(Ease::OutBack));
-    addPowerOpenTween = Keep(DOScale(addPower->transform(), 1, kPanelTime).SetEase(Ease::OutBack));
-    addPowerCloseTween =
-        Keep(DOScale(addPower->transform(), 0, kPanelTime).SetEase(Ease::InBack).OnComplete([this] {
-            addPower->SetActive(false);
-        }));
+    if (set) {
+        setOpenTween = Opening(*set);
+        setCloseTween = Closing(*set);
+    }
+    winOpenTween = Opening(*win);
+    loseOpenTween = Opening(*lose);
+    explanationOpenTween = Opening(*explanation);
+    explanationCloseTween = Closing(*explanation);
+    addPowerOpenTween = Opening(*addPower);
+    addPowerCloseTween = Closing(*addPower);
+    easyOpenTween = Opening(*easy);
+    easyCloseTween = Closing(*easy);
+}
+
+void GameBtnManager::Start() {
+    // Every level begins with the offer of easy mode.
+    OpenPanel(easy, easyOpenTween);
 }
 
 void GameBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
@@ -58,6 +88,24 @@ void GameBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
 void GameBtnManager::ClosePanel(TweenHandle& closeTween) {
     panelCloseTween.Restart();
     closeTween.Restart();
+}
+
+void GameBtnManager::Easy() {
+    AudioManager::Instance->PlaySound("click");
+}
+
+void GameBtnManager::EasyClose() {
+    AudioManager::Instance->PlaySound("click");
+    ClosePanel(easyCloseTween);
+    // An introduction level's clock waits for its help panel instead.
+    if (!IntroducedKind(DataManager::Instance->ReadLevelData()))
+        UIManager::Instance->gameStart = true;
+}
+
+void GameBtnManager::ExplanationClose() {
+    AudioManager::Instance->PlaySound("click");
+    UIManager::Instance->gameStart = true;
+    explanationCloseTween.Restart();
 }
 
 void GameBtnManager::SpendEnergyAndLoad(const std::string& scene) {

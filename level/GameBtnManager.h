@@ -8,27 +8,45 @@
 
 namespace bt {
 
+class BoxCollider2D;
+class Button;
 class GameObject;
 class Image;
 
 // The level's panels and their buttons: builds every panel animation once (paused, kept, on
-// unscaled time) and opens and closes panels with them.
+// unscaled time), offers easy mode as each level opens, and answers retry, next level, home and
+// the help and extra-energy panels.
 class GameBtnManager : public Component {
   public:
     static inline GameBtnManager* Instance = nullptr;
 
     std::vector<Image*> starImg;  // the win panel's stars, in order
+    GameObject* set = nullptr;    // the settings panel, once the level has one
     GameObject* win = nullptr;
     GameObject* lose = nullptr;
-    GameObject* addPower = nullptr;  // the extra-energy panel
-    Image* panel = nullptr;          // the backdrop that dims the level behind a panel
+    GameObject* explanation = nullptr;  // the help panel of a newly introduced ball kind
+    GameObject* addPower = nullptr;     // the extra-energy panel
+    GameObject* plate = nullptr;        // the paddle
+    GameObject* easy = nullptr;         // the easy-mode offer
+    Image* panel = nullptr;             // the backdrop that dims the level behind a panel
 
     TweenHandle panelOpenTween;
     TweenHandle panelCloseTween;
+    TweenHandle setOpenTween;
+    TweenHandle setCloseTween;
     TweenHandle winOpenTween;
     TweenHandle loseOpenTween;
+    TweenHandle explanationOpenTween;
+    TweenHandle explanationCloseTween;
     TweenHandle addPowerOpenTween;
     TweenHandle addPowerCloseTween;
+    TweenHandle easyOpenTween;
+    TweenHandle easyCloseTween;
+
+    BoxCollider2D* bc = nullptr;  // the paddle's collision box
+    float scale = 1;              // the paddle's base scale; larger in easy mode
+    float bcSize = 3.7f;          // the base width of the paddle's collision box
+    std::vector<Button*> btn;     // the rewarded-ad buttons, each with its not-ready marker last
 
     void Awake() override;
     void Start() override;
@@ -39,13 +57,16 @@ class GameBtnManager : public Component {
     // Fades the backdrop out and replays the panel's close animation, which hides it.
     void ClosePanel(TweenHandle& closeTween);
 
+    void Easy();
+    void EasyClose();
+    void ExplanationClose();
     void Again();
     void Continue();
     void Home();
     void AddPowerClose();
 
   private:
-    static TweenHandle Keep(TweenHandle tween);
+    void BuildTweens();
     // Spends one energy and loads the scene, or offers energy when there is none.
     void SpendEnergyAndLoad(const std::string& scene);
 };

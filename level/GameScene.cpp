@@ -1,6 +1,7 @@
 #include "level/GameScene.h"
 
 #include "level/ArenaLayout.h"
+#include "level/BallTemplates.h"
 #include "level/GameBtnManager.h"
 #include "level/GameCamera.h"
 #include "level/HudLayout.h"
@@ -23,6 +24,7 @@ void BuildGameScene(Scene&) {
     auto& data = GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
     RegisterEffectTemplates();
+    RegisterBallTemplates();
 
     int plateSkin = PlayerPrefs::GetInt(keys::PlateSkin, 0);
     int backgroundSkin = PlayerPrefs::GetInt(keys::BackgroundSkin, 0);

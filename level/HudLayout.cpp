@@ -3,12 +3,19 @@
 #include <string>
 
 #include "level/GameBtnManager.h"
+#include "level/UIManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
 
@@ -18,9 +25,78 @@ namespace {
 
 using SceneKit::AddButton;
 using SceneKit::AddImage;
+using SceneKit::AddLabel;
 using SceneKit::AddPanel;
 
-GameObject& BuildStars(RectTransform& win, GameBtnManager& menus) {
+constexpr Vec2 kBarSize{760, 48};
+// Where each star of the bar sits: at the fraction of time left below which it goes.
+constexpr float kStarAt[3]{0.04f, 0.3f, 0.65f};
+
+RectTransform& RectOf(Component& c) {
+    return *c.gameObject().GetComponent<RectTransform>();
+}
+
+void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
+    hud.top = &AddImage("top", root, "", {0.5f, 1}, {1080, 260}, {0, -130});
+    RectTransform& bar = RectOf(*hud.top);
+
+    AddLabel("levelTitle", bar, "", 44, Palette::kCocoa, {0.1f, 0.62f}, {180, 60}, {}, "level");
+    AddLabel("levelNum", bar, std::to_string(level), 72, Palette::kInk, {0.1f, 0.36f}, {180, 90});
+
+    hud.time = &AddLabel("time", bar, UIManager::Clock(hud.TimeLimit()), 80, Palette::kInk,
+                         {0.5f, 0.66f}, {320, 100});
+    hud.time->bold = true;
+
+    hud.progressBar0 = &AddImage("progressBar0", bar, "", {0.58f, 0.3f}, kBarSize);
+    hud.progressBar1 = &AddImage("progressBar1", bar, "", {0.58f, 0.3f}, kBarSize);
+    hud.progressBar1->type = Image::Type::Filled;
+    hud.progress = hud.progressBar1;
+
+    // Over the bar, not inside it, so the filling bar does not hide them.
+    RectTransform& band = SceneKit::Place("starBand", bar, {0.58f, 0.3f}, kBarSize);
+    for (int i = 0; i < 3; ++i) {
+        Image& star = AddImage("stars" + std::to_string(i), band, "sprites/ui/star_on.svg",
+                               {kStarAt[i], 0.5f}, {96, 96});
+        hud.stars.push_back(&star.gameObject());
+    }
+}
+
+// A button whose caption leaves `iconSpace` free on its left. The caption is not named "text", so
+// that a panel's own "text" stays the only one inside it.
+Button& AddCaptioned(const std::string& name, RectTransform& parent, const std::string& captionKey,
+                     Vec2 anchor, Vec2 size, float iconSpace = 0) {
+    Image& face = AddImage(name, parent, "sprites/ui/button_green.svg", anchor, size);
+    Button& button = face.gameObject().AddComponent<Button>();
+    Text& caption =
+        AddLabel("caption", RectOf(face), "", 60, Palette::kCream, {0.5f, 0.5f},
+                 {size.x - 60 - iconSpace, size.y - 40}, {iconSpace / 2, 0}, captionKey);
+    caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
+    return button;
+}
+
+// A rewarded-ad button: the ad badge on it and, last, the marker shown while no ad is ready.
+// No ad is ready when the level opens, so the button starts disabled behind its marker until the
+// ad network reports one loaded.
+Button& AddAdButton(const std::string& name, RectTransform& parent, const std::string& captionKey,
+                    Vec2 anchor, GameBtnManager& menus) {
+    Vec2 size{560, 160};
+    Button& button = AddCaptioned(name, parent, captionKey, anchor, size, 120);
+    RectTransform& rect = RectOf(button);
+    AddImage("adBadge", rect, "sprites/ui/ad_badge.svg", {0.12f, 0.5f}, {100, 100});
+    Image& marker = AddImage("notReady", rect, "sprites/ui/not_ready.svg", {0.5f, 0.5f}, size);
+    marker.raycastTarget = false;
+    button.interactable = false;
+    menus.btn.push_back(&button);
+    return button;
+}
+
+void AddInfo(RectTransform& panel, const std::string& key, Vec2 anchor, Vec2 size) {
+    AddLabel("info", panel, "", 56, Palette::kCocoa, anchor, size, {}, key);
+}
+
+void BuildWin(RectTransform& root, GameBtnManager& menus) {
+    RectTransform& win = AddPanel("win", root, "win", {900, 1000});
+    menus.win = &win.gameObject();
     for (int i = 0; i < 3; ++i) {
         Vec2 offset{(i - 1) * 230.0f, i == 1 ? 60.0f : 20.0f};
         AddImage("starBack" + std::to_string(i), win, "sprites/ui/star_off.svg", {0.5f, 0.62f},
@@ -30,51 +106,85 @@ GameObject& BuildStars(RectTransform& win, GameBtnManager& menus) {
         star.transform().localScale = {0, 0, 0};
         menus.starImg.push_back(&star);
     }
-    return win.gameObject();
-}
-
-}  // namespace
-
-void BuildHud(const DataManager& data, GameBtnManager& menus, int skin) {
-    Canvas& back = UI::CreateCanvas("background", true);
-    RectTransform& backRect = *back.gameObject().GetComponent<RectTransform>();
-    const auto& looks = data.background;
-    Image& backImage =
-        AddImage("backgroundImage", backRect, looks.at(static_cast<size_t>(skin) % looks.size()),
-                 {0.5f, 0.5f}, {1080, 1920});
-    backImage.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
-
-    Canvas& front = UI::CreateCanvas("Canvas", false, 1);
-    RectTransform& root = *front.gameObject().GetComponent<RectTransform>();
-    const auto& tops = data.top;
-    AddImage("top", root, tops.at(static_cast<size_t>(skin) % tops.size()), {0.5f, 1}, {1080, 260},
-             {0, -130});
-
-    Image& panel = AddImage("panel", root, "", {0.5f, 0.5f}, {1080, 1920});
-    panel.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
-    panel.color = {0, 0, 0, 0};
-    panel.gameObject().SetActive(false);
-    menus.panel = &panel;
-
-    RectTransform& win = AddPanel("win", root, "win", {900, 1000});
-    menus.win = &BuildStars(win, menus);
     AddButton("Continue", win, "sprites/ui/button_green.svg", "continue", {0.5f, 0.3f}, {420, 150},
               [&menus] { menus.Continue(); });
     AddButton("Home", win, "sprites/ui/button_blue.svg", "home", {0.5f, 0.13f}, {420, 150},
               [&menus] { menus.Home(); });
+}
 
+void BuildLose(RectTransform& root, GameBtnManager& menus) {
     RectTransform& lose = AddPanel("lose", root, "lose", {900, 900});
     menus.lose = &lose.gameObject();
-    AddButton("Again", lose, "sprites/ui/button_orange.svg", "again", {0.5f, 0.45f}, {420, 150},
+    AddImage("star", lose, "sprites/ui/star_off.svg", {0.5f, 0.68f}, {220, 220});
+    AddButton("Again", lose, "sprites/ui/button_orange.svg", "again", {0.5f, 0.4f}, {420, 150},
               [&menus] { menus.Again(); });
-    AddButton("Home", lose, "sprites/ui/button_blue.svg", "home", {0.5f, 0.25f}, {420, 150},
+    AddButton("Home", lose, "sprites/ui/button_blue.svg", "home", {0.5f, 0.2f}, {420, 150},
               [&menus] { menus.Home(); });
+}
 
-    RectTransform& addPower = AddPanel("addPower", root, "addPower", {900, 800});
+void BuildAddPower(RectTransform& root, GameBtnManager& menus) {
+    RectTransform& addPower = AddPanel("addPower", root, "addPower", {900, 900});
     menus.addPower = &addPower.gameObject();
-    AddImage("energy", addPower, "sprites/ui/energy.svg", {0.5f, 0.58f}, {220, 220});
+    AddImage("energy", addPower, "sprites/ui/energy.svg", {0.5f, 0.64f}, {220, 220});
+    AddInfo(addPower, "addPowerText", {0.5f, 0.42f}, {760, 160});
+    AddAdButton("AddPower", addPower, "addPowerAd", {0.5f, 0.2f}, menus);
     AddButton("AddPowerClose", addPower, "sprites/ui/button_close.svg", "", {0.92f, 0.95f},
               {110, 110}, [&menus] { menus.AddPowerClose(); });
+}
+
+void BuildEasy(RectTransform& root, GameBtnManager& menus, const std::string& plateLook) {
+    RectTransform& easy = AddPanel("easy", root, "easy", {900, 900});
+    menus.easy = &easy.gameObject();
+    AddImage("plateLook", easy, plateLook, {0.5f, 0.66f}, {480, 78});
+    AddInfo(easy, "easyText", {0.5f, 0.45f}, {760, 180});
+    AddAdButton("Easy", easy, "easyAd", {0.5f, 0.2f}, menus)
+        .onClick.AddListener([&menus] { menus.Easy(); }, "Easy");
+    AddButton("EasyClose", easy, "sprites/ui/button_close.svg", "", {0.92f, 0.95f}, {110, 110},
+              [&menus] { menus.EasyClose(); });
+}
+
+void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud) {
+    RectTransform& explanation = AddPanel("explanation", root, "explanation", {900, 1000});
+    menus.explanation = &explanation.gameObject();
+    // The ball picture keeps its own size, so its frame scales it up to read on a phone.
+    RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.66f}, {120, 120});
+    frame.transform().localScale = {2.4f, 2.4f, 1};
+    hud.img = &AddImage("img", frame, "", {0.5f, 0.5f}, {96, 96});
+    hud.text = &AddLabel("text", explanation, "", 56, Palette::kCocoa, {0.5f, 0.38f}, {780, 240});
+    AddCaptioned("ExplanationClose", explanation, "ok", {0.5f, 0.13f}, {420, 150})
+        .onClick.AddListener([&menus] { menus.ExplanationClose(); }, "ExplanationClose");
+}
+
+}  // namespace
+
+void BuildHud(const DataManager& data, GameBtnManager& menus, int) {
+    Scene& scene = Engine::Current().scenes().creationScene();
+    UIManager& hud = *scene.Find("UIManager")->GetComponent<UIManager>();
+    GameObject& plate = *scene.Find("plate");
+    hud.plate = plate.GetComponent<SpriteRenderer>();
+    menus.plate = &plate;
+    menus.bc = plate.GetComponent<BoxCollider2D>();
+
+    Canvas& back = UI::CreateCanvas("background", true);
+    hud.background = &AddImage("backgroundImage", RectOf(back), "", {0.5f, 0.5f}, {1080, 1920});
+    RectOf(*hud.background).SetAnchorsStretch();
+
+    Canvas& front = UI::CreateCanvas("Canvas", false, 1);
+    RectTransform& root = RectOf(front);
+    BuildTopBar(root, hud, data.ReadLevelData());
+
+    Image& panel = AddImage("panel", root, "", {0.5f, 0.5f}, {1080, 1920});
+    RectOf(panel).SetAnchorsStretch();
+    panel.color = {0, 0, 0, 0};
+    panel.gameObject().SetActive(false);
+    menus.panel = &panel;
+
+    BuildWin(root, menus);
+    BuildLose(root, menus);
+    BuildEasy(root, menus, hud.plate->sprite);
+    BuildAddPower(root, menus);
+    // Last, so an introduction level's help shows above the easy-mode offer it opens with.
+    BuildExplanation(root, menus, hud);
 }
 
 }  // namespace bt

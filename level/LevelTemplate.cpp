@@ -5,6 +5,8 @@
 #include "level/Block.h"
 #include "level/BlockManager.h"
 #include "level/BrickField.h"
+#include "level/Layers.h"
+#include "level/PropType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -42,11 +44,16 @@ void BuildBrick(GameObject& root, const BrickSpec& cell) {
     label.bold = true;
     label.color = Palette::kCream;
     label.sortingOrder = 1;
-    brick.AddComponent<BoxCollider2D>().size = cell.size;
+    auto& shape = brick.AddComponent<BoxCollider2D>();
+    shape.size = cell.size;
+    shape.layer = Layers::Brick;
+    shape.restitution = 1;
+    shape.friction = 0;
     auto& block = brick.AddComponent<Block>();
     block.tm = &label;
     block.sr = &sprite;
     block.block_Type = cell.type;
+    for (int k = 0; k < kPropTypeCount; ++k) block.props.push_back("prop" + std::to_string(k));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace bt {
 // A pickup falling from a broken special brick; caught by the paddle it becomes its ball kind.
 class Prop : public Component {
   public:
-    Prop_Type type = Prop_Type::LongBoard;
+    Prop_Type prop_Type = Prop_Type::LongBoard;
 };
 
 }  // namespace bt

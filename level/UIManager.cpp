@@ -1,21 +1,160 @@
 #include "level/UIManager.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "level/GameBtnManager.h"
 #include "level/IntroductionLevels.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "state/DataManager.h"
+#include "state/PrefKeys.h"
 
 namespace bt {
+
+namespace {
+
+constexpr std::string_view kGameTime = "GameTime";
+constexpr float kTwoStarsBelow = 0.65f;
+constexpr float kOneStarBelow = 0.3f;
+constexpr float kStarLeaveTime = 0.5f;
+constexpr float kIncomePeriod = 1;
+
+// A building of the town and where its production lives, in the order the level pays them.
+struct Producer {
+    std::string_view builds;  // stored producing flag, "true" once it produces
+    std::string_view income;  // stored coins per second
+    bool DataManager::*flag;
+};
+constexpr std::array<Producer, 4> kProducers{{
+    {"SugarBuilds", "SugarIncome", &DataManager::isSugar},
+    {"BreadBuilds", "BreadIncome", &DataManager::isBread},
+    {"HamburgerBuilds", "HamburgerIncome", &DataManager::isHamburger},
+    {"CheeseBuilds", "CheeseIncome", &DataManager::isCheese},
+}};
+
+// A skin number the shop never stores (a damaged save) falls back to the default look.
+const std::string& Picture(const std::vector<std::string>& table, int skin) {
+    if (skin < 0 || static_cast<size_t>(skin) >= table.size()) return table.front();
+    return table[static_cast<size_t>(skin)];
+}
+
+}  // namespace
 
 void UIManager::Awake() {
     Instance = this;
 }
 
-void UIManager::Start() {
-    if (auto kind = IntroducedKind(DataManager::Instance->ReadLevelData()))
-        num = static_cast<int>(*kind);
-}
-
 void UIManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+float UIManager::TimeLimit() const {
+    return totalTime + static_cast<float>(PlayerPrefs::GetInt(kGameTime, 0));
+}
+
+void UIManager::Start() {
+    int plateSkin = PlayerPrefs::GetInt(keys::PlateSkin, 0);
+    int backgroundSkin = PlayerPrefs::GetInt(keys::BackgroundSkin, 0);
+    timer = TimeLimit();
+
+    DataManager& data = *DataManager::Instance;
+    background->sprite = Picture(data.background, backgroundSkin);
+    progressBar0->sprite = Picture(data.progressBar0, backgroundSkin);
+    progressBar1->sprite = Picture(data.progressBar1, backgroundSkin);
+    top->sprite = Picture(data.top, backgroundSkin);
+    plate->sprite = Picture(data.plate, plateSkin);
+
+    // The town's income components raise these flags on the town's own data holder, which does
+    // not survive the scene change; the stored producing flags they come from do.
+    for (const Producer& p : kProducers)
+        if (PlayerPrefs::GetString(p.builds, "false").find("true") != std::string::npos)
+            data.*p.flag = true;
+
+    if (auto kind = IntroducedKind(data.ReadLevelData())) Explanation(static_cast<int>(*kind));
+}
+
+void UIManager::Explanation(int index) {
+    gameStart = false;
+    num = index;
+    if (PlayerPrefs::GetInt(IndexedKey(keys::Prop, index + 1), 0) == 1) {
+        gameStart = true;
+        return;
+    }
+    GameBtnManager& menus = *GameBtnManager::Instance;
+    menus.explanation->SetActive(true);
+    menus.explanationOpenTween.Restart();
+    const DataManager& data = *DataManager::Instance;
+    text->text = data.propExplanation[static_cast<size_t>(index)];
+    img->sprite = data.ball[static_cast<size_t>(index)];
+    img->SetNativeSize();
+}
+
+void UIManager::FixedUpdate() {
+    if (gameOver || !gameStart) return;
+    float step = Time::fixedDeltaTime;
+    timer -= step;
+    float fill = std::clamp(timer / TimeLimit(), 0.0f, 1.0f);
+    progress->fillAmount = fill;
+
+    if (fill <= 0) {
+        LoseStarsDownTo(0);
+    } else if (fill < kOneStarBelow) {
+        LoseStarsDownTo(1);
+    } else if (fill < kTwoStarsBelow) {
+        LoseStarsDownTo(2);
+    }
+
+    if (timer <= 0) {
+        timer = 0;
+        gameOver = true;
+        GameBtnManager& menus = *GameBtnManager::Instance;
+        menus.OpenPanel(menus.lose, menus.loseOpenTween);
+        return;
+    }
+    ShowTime();
+
+    timeCoin += step;
+    if (timeCoin >= kIncomePeriod) {
+        timeCoin = 0;
+        PayIncome();
+    }
+}
+
+void UIManager::LoseStarsDownTo(int left) {
+    for (; starNum > left; --starNum) {
+        GameObject& star = *stars[static_cast<size_t>(starNum - 1)];
+        Transform& t = star.transform();
+        DOLocalRotate(t, 180, kStarLeaveTime).SetEase(Ease::Linear);
+        DOScale(t, 0, kStarLeaveTime).SetEase(Ease::Linear).OnComplete([&star] {
+            star.SetActive(false);
+        });
+    }
+}
+
+std::string UIManager::Clock(float seconds) {
+    int whole = static_cast<int>(seconds);
+    std::array<char, 16> label{};
+    std::snprintf(label.data(), label.size(), "%02d:%02d", whole / 60, whole % 60);
+    return label.data();
+}
+
+void UIManager::ShowTime() {
+    time->text = Clock(timer);
+}
+
+void UIManager::PayIncome() {
+    DataManager& data = *DataManager::Instance;
+    for (const Producer& p : kProducers)
+        if (data.*p.flag)
+            PlayerPrefs::SetInt(keys::Coin, data.ReadCoinData() + PlayerPrefs::GetInt(p.income, 1));
 }
 
 }  // namespace bt

@@ -1,27 +1,63 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 
 namespace bt {
 
-// The level's heads-up display and the holder of the level-wide flags that the bricks, balls,
-// arena and menus read and write.
+class GameObject;
+class Image;
+class SpriteRenderer;
+class Text;
+
+// The level's heads-up display: the level timer with its bar and star bands, the skins the level
+// is dressed in, the help panel of a newly introduced ball kind and the town's income paid during
+// the level. It also holds the level-wide flags that the bricks, balls, arena and menus share.
 class UIManager : public Component {
   public:
     static inline UIManager* Instance = nullptr;
 
-    bool gameOver = false;   // set once by whichever ending comes first
-    bool gameStart = false;  // the level clock runs
-    bool isFlame = false;    // a flame ball is burning
-    int starNum = 3;         // stars the player would earn now
-    int num = 0;             // the ball kind this level introduces (a Prop_Type value)
+    Text* time = nullptr;                   // the countdown, "mm:ss"
+    float totalTime = 300;                  // base time limit of every level, seconds
+    float timer = 0;                        // seconds left
+    float timeCoin = 0;                     // seconds gathered toward the next income payment
+    bool gameOver = false;                  // set once by whichever ending comes first
+    bool isFlame = false;                   // a flame ball is burning
+    bool gameStart = false;                 // the level clock runs
+    Image* progress = nullptr;              // the time bar; its fill is the fraction of time left
+    std::vector<GameObject*> stars;         // element 2 goes first, element 0 last
+    int starNum = 3;                        // stars the player would earn now
     std::string starEffect = "starEffect";  // template created at each revealed star
+    Text* text = nullptr;                   // the help panel's description
+    Image* img = nullptr;                   // the help panel's picture of the ball kind
+    Image* background = nullptr;
+    Image* progressBar0 = nullptr;
+    Image* progressBar1 = nullptr;
+    Image* top = nullptr;
+    SpriteRenderer* plate = nullptr;  // the paddle's picture
+    int num = 0;                      // the ball kind this level introduces (a Prop_Type value)
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
+
+    // Opens the help panel for ball kind `index` unless the player already owns it, in which case
+    // the clock starts at once.
+    void Explanation(int index);
+
+    // This level's limit in seconds: the base plus the town's stored bonus.
+    [[nodiscard]] float TimeLimit() const;
+    // "mm:ss" of the whole seconds in `seconds`.
+    [[nodiscard]] static std::string Clock(float seconds);
+
+  private:
+    // Takes away every star above `left` that is still up; stars never come back in a level.
+    void LoseStarsDownTo(int left);
+    void ShowTime();
+    void PayIncome();
 };
 
 }  // namespace bt

@@ -109,7 +109,7 @@ TEST_F(LevelFlowTest, OnlyTheLastBallFallingOutLosesTheLevel) {
 
 TEST_F(LevelFlowTest, ABallThatReallyFallsThroughTheBottomIsCaught) {
     StartLevel();
-    GameObject& ball = *Find("ball");
+    GameObject& ball = *Find("ball(Clone)");
     ball.SetParent(nullptr);
     ball.transform().localPosition = {2.4f, -3, 0};  // beside the paddle
     auto& body = *ball.GetComponent<Rigidbody2D>();

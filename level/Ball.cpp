@@ -1,0 +1,121 @@
+#include "level/Ball.h"
+
+#include <algorithm>
+#include <string>
+
+#include "level/Block.h"
+#include "level/BounceRule.h"
+#include "level/PlankMove.h"
+#include "level/UIManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/WorldText.h"
+
+namespace bt {
+
+namespace {
+constexpr int kEvolutionContacts = 5;
+constexpr int kEvolutionTop = 5;
+constexpr float kBlastRadius = 1.0f;  // world units
+}  // namespace
+
+void Ball::Start() {
+    rb = gameObject().GetComponent<Rigidbody2D>();
+    const std::string& kind = gameObject().name;
+    if (kind == "variety(Clone)") isVariety = true;
+    if (kind == "bomb(Clone)" || kind == "flame(Clone)") {
+        num = Random::Range(3, 9);
+        ShowNum();
+    }
+}
+
+void Ball::FixedUpdate() {
+    if (!isFlame) return;
+    time += Time::fixedDeltaTime;
+    if (time >= 1.0f) {
+        time = 0;
+        --num;
+        ShowNum();
+    }
+    if (num > 1) return;
+    isFlame = false;
+    UIManager::Instance->isFlame = false;
+    ReplaceWithNormalBall();
+}
+
+void Ball::OnCollisionExit(const Collision& collision) {
+    // A ball already replaced may still touch things until the end of the frame.
+    if (gameObject().isDestroyed()) return;
+    if (!PlankMove::Instance || !PlankMove::Instance->isPlaying) return;
+    const GameObject& other = *collision.gameObject;
+    bool brick = other.tag == "Block";
+    const std::string& kind = gameObject().name;
+
+    if (brick && kind == "evolution(Clone)" && ++experience >= kEvolutionContacts) {
+        experience = 0;
+        num = std::min(num + 1, kEvolutionTop);
+        ShowNum();
+    }
+    if (brick && kind == "flame(Clone)") {
+        isFlame = true;
+        UIManager::Instance->isFlame = true;
+    }
+    if (isVariety) {
+        num = Random::Range(0, 2);
+        ShowNum();
+    }
+    if (brick && kind == "bomb(Clone)" && !isBomb) Blast();
+
+    Vec2 d = rb->velocity().Normalized();
+    v = d;
+    if (brick) {
+        rb->SetVelocity(d * ballShootSpeed);
+        return;
+    }
+    if (auto degree = BounceRule::TurnedAngle(d)) Angle(*degree, 1, -1);
+    rb->SetVelocity(v * ballShootSpeed);
+}
+
+void Ball::Angle(int degree, float x1, float x2) {
+    AngleX(degree, v.x > 0 ? x1 : x2);
+}
+
+void Ball::AngleX(int degree, float x) {
+    v = BounceRule::AngleX(degree, x);
+}
+
+void Ball::ShowNum() {
+    if (ballText) ballText->text = std::to_string(num);
+}
+
+void Ball::Blast() {
+    isBomb = true;
+    Vec3 pos = transform().position();
+    collider2D = Engine::Current().physics().OverlapCircle(pos.xy(), kBlastRadius);
+    for (Collider* c : collider2D) {
+        GameObject& hit = c->gameObject();
+        if (hit.tag != "Block") continue;
+        if (auto* block = hit.GetComponent<Block>()) block->Variety(gameObject(), pos);
+    }
+    Templates::Instantiate(bombEffect, pos);
+    ReplaceWithNormalBall();
+    isBomb = false;
+}
+
+void Ball::ReplaceWithNormalBall() {
+    PlankMove& paddle = *PlankMove::Instance;
+    paddle.Spawn(paddle.ballTemplate, transform().position());
+    paddle.ShootBall();
+    // Out of the simulation at once, so it cannot score again before it is gone.
+    rb->enabled = false;
+    GameObject::Destroy(gameObject());
+}
+
+}  // namespace bt

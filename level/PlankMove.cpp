@@ -1,0 +1,217 @@
+#include "level/PlankMove.h"
+
+#include <algorithm>
+
+#include "level/Ball.h"
+#include "level/GameBtnManager.h"
+#include "level/Prop.h"
+#include "level/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/EventSystem.h"
+#include "state/DataManager.h"
+
+namespace bt {
+
+namespace {
+
+constexpr float kBoardHeight = 0.6f;  // the collider's height, the paddle's own units
+constexpr float kLongBoardSeconds = 10;
+constexpr float kWidenSeconds = 0.5f;
+constexpr float kDestroySpeed = 10;  // world units per second
+
+// Horizontal part of every launch. A diagonal start sends the first ball into the field at an
+// angle and on to the right wall, so it never shuttles straight up and down between the paddle
+// and one column of bricks; the bounce rules then keep it on playable paths.
+constexpr float kLaunchX = 1;
+
+bool Shown(const GameObject* panel) {
+    return panel && panel->activeInHierarchy();
+}
+
+}  // namespace
+
+void PlankMove::Awake() {
+    Instance = this;
+}
+
+void PlankMove::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PlankMove::Start() {
+    bc = gameObject().GetComponent<BoxCollider2D>();
+    dis = transform().position().x;
+    SpawnBall();
+}
+
+void PlankMove::SpawnBall() {
+    isPlaying = false;
+    Spawn(ballTemplate, FromPaddle());
+}
+
+void PlankMove::Spawn(const std::string& propBall, Vec3 pos) {
+    GameObject& copy = Templates::Instantiate(propBall, pos, &gameObject());
+    // Templates are sized for the world; riding the scaled paddle must not shrink or stretch them.
+    Vec2 carrier = transform().lossyScale();
+    Vec3& s = copy.transform().localScale;
+    s = {s.x / carrier.x, s.y / carrier.y, s.z};
+    currentBall = &copy;
+    ball = copy.GetComponent<Ball>();
+    rb = copy.GetComponent<Rigidbody2D>();
+    if (rb) {
+        rb->isKinematic = false;
+        rb->SetVelocity({0, 0});
+    }
+}
+
+void PlankMove::ShootBall() {
+    GameObject* shot = currentBall.get();
+    if (!shot) return;
+    Detach(*shot);
+    if (!rb) return;
+    rb->isKinematic = false;
+    float speed = ball ? ball->ballShootSpeed : kDestroySpeed;
+    rb->SetVelocity(Vec2{kLaunchX, 1}.Normalized() * speed);
+}
+
+void PlankMove::Detach(GameObject& object) {
+    Transform& t = object.transform();
+    Vec3 at = t.position();
+    Vec2 size = t.lossyScale();
+    object.SetParent(nullptr);
+    t.localPosition = at;
+    t.localScale = {size.x, size.y, t.localScale.z};
+}
+
+Vec3 PlankMove::FromPaddle() const {
+    return ballPos ? ballPos->transform().position() : transform().position();
+}
+
+bool PlankMove::InputIgnored() const {
+    if (UIManager::Instance && UIManager::Instance->gameOver) return true;
+    const GameBtnManager* menus = GameBtnManager::Instance;
+    return menus && (Shown(menus->explanation) || Shown(menus->easy));
+}
+
+void PlankMove::Update() {
+    if (InputIgnored()) return;
+    const Camera* camera = Camera::main();
+    const EventSystem* events = EventSystem::current();
+    // A touch that began on a button or panel belongs to the UI, from its press to its release.
+    bool onUI = events && events->IsPointerOverUI();
+    Vec2 pointer = camera ? camera->ScreenToWorldPoint(Input::mousePosition()) : Vec2{};
+    if (Input::GetMouseButtonDown() && !onUI) {
+        isMove = true;
+        offset = transform().position().xy() - pointer;
+    }
+    if (Input::GetMouseButtonUp() && !onUI) {
+        isMove = false;
+        Launch();
+    }
+    if (isMove) MoveTo(pointer.x + offset.x);
+
+    // A key tapped within one frame still nudges the paddle by a frame's worth.
+    auto held = [](Key k) { return Input::GetKey(k) || Input::GetKeyDown(k); };
+    float step = 0;
+    if (held(Key::Left) || held(Key::A)) step -= 1;
+    if (held(Key::Right) || held(Key::D)) step += 1;
+    if (step != 0 && !isMove) MoveTo(transform().position().x + step * keySpeed * Time::deltaTime);
+    if (Input::GetKeyDown(Key::Space)) Launch();
+}
+
+void PlankMove::MoveTo(float x) {
+    dis = std::clamp(x, -kMaxX, kMaxX);
+    transform().SetPosition({dis, transform().position().y, 0});
+}
+
+void PlankMove::Launch() {
+    if (isPlaying) return;
+    isPlaying = true;
+    ShootBall();
+}
+
+void PlankMove::OnCollisionEnter(const Collision& collision) {
+    GameObject& o = *collision.gameObject;
+    if (o.tag != "Prop" || o.isDestroyed()) return;
+    if (isPlaying) Convert(o);
+    GameObject::Destroy(o);
+}
+
+void PlankMove::Convert(GameObject& pickup) {
+    const Prop* prop = pickup.GetComponent<Prop>();
+    if (!prop) return;
+    const std::vector<std::string>& kinds = DataManager::Instance->propBall;
+    Vec3 at = pickup.transform().position();
+    auto shoot = [this](const std::string& name, Vec3 pos) {
+        Spawn(name, pos);
+        ShootBall();
+    };
+    switch (prop->prop_Type) {
+        case Prop_Type::LongBoard:
+            shoot(ballTemplate, at);
+            LongBoard();
+            break;
+        case Prop_Type::Cracking:
+            shoot(ballTemplate, at);
+            shoot(kinds[2], FromPaddle());
+            break;
+        case Prop_Type::Weight:
+            shoot(kinds[1], at);
+            break;
+        case Prop_Type::Bomb:
+            shoot(kinds[4], at);
+            break;
+        case Prop_Type::Flame:
+            shoot(kinds[6], at);
+            break;
+        case Prop_Type::Lightning:
+            shoot(kinds[0], at);
+            break;
+        case Prop_Type::Variety:
+            shoot(kinds[3], FromPaddle());
+            break;
+        case Prop_Type::Destroy: {
+            // The wrecking ball has no Ball of its own, so it leaves at a random upward slant.
+            Spawn(kinds[5], FromPaddle());
+            Detach(*currentBall);
+            if (rb) {
+                rb->isKinematic = false;
+                rb->SetVelocity(Vec2{Random::Range(-1.0f, 1.0f), 1}.Normalized() * kDestroySpeed);
+            }
+            break;
+        }
+        case Prop_Type::Evolution:
+            shoot(kinds[7], at);
+            break;
+        default:
+            return;
+    }
+    if (onEat) onEat();
+}
+
+void PlankMove::LongBoard() {
+    const GameBtnManager* menus = GameBtnManager::Instance;
+    float base = menus ? menus->scale : 1;
+    DOScale(transform(), Vec3{base + 0.5f, 1, 1}, kWidenSeconds);
+    if (bc && base == 1.0f) bc->size = {5.7f, kBoardHeight};
+    if (bc && base == 1.3f) bc->size = {6.9f, kBoardHeight};
+    Invoke("Narrow", kLongBoardSeconds, [this] { Narrow(); });
+}
+
+void PlankMove::Narrow() {
+    const GameBtnManager* menus = GameBtnManager::Instance;
+    float base = menus ? menus->scale : 1;
+    DOScale(transform(), base, kWidenSeconds);
+    if (bc) bc->size = {menus ? menus->bcSize : 3.7f, kBoardHeight};
+}
+
+}  // namespace bt
