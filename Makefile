@@ -9,7 +9,7 @@ PACKAGES := cmake g++ make pkg-config python3 \
 	nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick
 
-.PHONY: all deps configure build run test asan bench format clean
+.PHONY: all deps configure build run test asan bench levels format clean
 
 all: build
 
@@ -52,6 +52,11 @@ asan: deps
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	bench/run.sh $(BUILD)
+
+# Every level played by the built-in player with 5 seeds: wins, stars and time used.
+levels: build
+	cmake --build $(BUILD) -j $(JOBS) --target level_check
+	tools/levels/check_levels.sh $(BUILD)/level_check $(JOBS)
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

@@ -39,6 +39,7 @@ int RunLauncher(int argc, char** argv) {
     bool fullscreen = false;
     bool windowed = false;
     bool headless = false;
+    bool autoplay = false;
     std::string dataDir;
     std::string script;
     std::string size = "1080x1920";
@@ -52,6 +53,7 @@ int RunLauncher(int argc, char** argv) {
     cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--scene", scene, "start in scene N (0 loading, 1 town, 2 level)")
         ->check(CLI::Range(0, 2));
+    cli.add_flag("--autoplay", autoplay, "the built-in player plays the levels");
     auto* head = cli.add_flag("--headless", headless, "no window: run a scenario script");
     cli.add_option("--script", script, "the scenario script to run (with --headless)")->needs(head);
     cli.add_option("--size", size, "headless screen size in pixels, WxH")->needs(head);
@@ -87,7 +89,7 @@ int RunLauncher(int argc, char** argv) {
             return ScenarioDriver(std::move(options)).Run();
         }
         WindowOptions options{dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir),
-                              seed.value_or(std::random_device{}()), fullscreen, scene};
+                              seed.value_or(std::random_device{}()), fullscreen, scene, autoplay};
         return RunWindow(options);
     } catch (const std::exception& e) {
         std::cerr << "bricktown: " << e.what() << "\n";

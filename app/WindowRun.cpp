@@ -1,6 +1,7 @@
 #include "app/WindowRun.h"
 
 #include "app/GameApp.h"
+#include "level/AutoPlayer.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Clock.h"
 #include "platform/clock/Culture.h"
@@ -21,6 +22,7 @@ int RunWindow(const WindowOptions& options) {
         sdl.fullscreen = options.fullscreen;
         GameApp app(std::make_unique<SdlBackend>(sdl), options.seed);
         app.Start(options.firstScene);
+        if (options.autoplay) AutoPlayer::Create();
         app.engine().Run();
     }
     Clock::Use(nullptr);

@@ -10,6 +10,7 @@ struct WindowOptions {
     uint64_t seed = 0;
     bool fullscreen = false;
     int firstScene = 0;
+    bool autoplay = false;  // the built-in player plays the levels
 };
 
 // The desktop build: a window over SDL, the saves in dataDir, until the player closes it.

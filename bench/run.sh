@@ -14,5 +14,9 @@ echo "== physics step: the game's adapter against raw Box2D with the same bodies
 "$bench/bench_physics" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 echo
+echo "== a whole 300 s level under the built-in player, headless (under 300 ms: 1000x real time)"
+"$bench/bench_level" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+
+echo
 echo "== window build against the empty SDL program (start at most 1.3x; memory at most +40 MB)"
 "$here/window_bench.sh" "$bench/reference_frame" "$build/bricktown" "$bench/libfirst_present.so" 5

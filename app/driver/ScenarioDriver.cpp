@@ -13,6 +13,7 @@
 #include "app/driver/ScriptError.h"
 #include "app/driver/ScriptWords.h"
 #include "app/driver/UiProbe.h"
+#include "level/AutoPlayer.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/clock/Clock.h"
@@ -107,6 +108,9 @@ void Validate(const ScriptLine& line) {
         ExpectCount(line, 2);
     } else if (cmd == "sounds") {
         (void)sub({"clear"});
+        ExpectCount(line, 2);
+    } else if (cmd == "autoplay") {
+        (void)sub({"on", "off"});
         ExpectCount(line, 2);
     } else {
         throw ScriptError(line.line, "unknown command '" + cmd + "'");
@@ -295,6 +299,13 @@ void ScenarioDriver::Execute(const ScriptLine& line) {
         RunFrame();
     } else if (cmd == "sounds") {
         static_cast<HeadlessAudioDevice&>(backend_->audio()).ClearPlayed();
+    } else if (cmd == "autoplay") {
+        bool on = Word(line, 1) == "on";
+        if (on && !player_) player_ = &AutoPlayer::Create();
+        if (!on && player_) {
+            GameObject::Destroy(player_->gameObject());
+            player_.reset();
+        }
     } else if (cmd == "dump") {
         Dump();
     }

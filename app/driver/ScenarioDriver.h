@@ -9,10 +9,12 @@
 
 #include "app/driver/ScriptParser.h"
 #include "platform/clock/FakeClock.h"
+#include "platform/core/Object.h"
 #include "platform/core/Vec.h"
 
 namespace bt {
 
+class AutoPlayer;
 class GameApp;
 class HeadlessBackend;
 class PrefStore;
@@ -50,6 +52,7 @@ class ScenarioDriver {
     FakeClock clock_;
     std::unique_ptr<GameApp> app_;
     HeadlessBackend* backend_ = nullptr;
+    Weak<AutoPlayer> player_;
     int passed_ = 0;
     int failed_ = 0;
     bool quit_ = false;

@@ -15,7 +15,9 @@ std::optional<std::string> LabelText(const GameObject& object) {
     return std::nullopt;
 }
 
-bool HasButton(const GameObject& object) { return object.GetComponent<Button>() != nullptr; }
+bool HasButton(const GameObject& object) {
+    return object.GetComponent<Button>() != nullptr;
+}
 
 bool Interactable(const GameObject& object) {
     const auto* button = object.GetComponent<Button>();
