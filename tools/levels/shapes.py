@@ -414,7 +414,7 @@ SHAPES = [
         o.o..o.o
         oooooooo
         oo.oo.oo
-        oooooooo
+        oo.oo.oo
         oooooooo
         ooo..ooo
         ooo..ooo
