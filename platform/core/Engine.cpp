@@ -121,7 +121,9 @@ void Engine::Frame(float realDelta) {
     tweens_->Update(Time::deltaTime, Time::unscaledDeltaTime);
     ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
 
-    renderer_->Render(scenes_, backend_->renderer());
+    // Nobody looks at a headless frame: skipping the draw is what makes whole levels simulate
+    // far faster than real time.
+    if (!backend_->headless()) renderer_->Render(scenes_, backend_->renderer());
     FlushDestroyed();
     ++Time::frameCount;
 }

@@ -39,7 +39,9 @@ struct RecordingDevice : HeadlessRenderDevice {
     std::vector<TextDraw> texts;
 };
 
+// Plays a screen: frames are drawn to it, unlike a plain headless run.
 struct RecordingBackend : HeadlessBackend {
+    [[nodiscard]] bool headless() const override { return false; }
     RenderDevice& renderer() override { return device; }
     RecordingDevice device;
 };
