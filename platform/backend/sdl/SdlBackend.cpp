@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/render/StillFrameFilter.h"
 
 namespace bt {
 
@@ -22,6 +23,7 @@ SdlBackend::SdlBackend(SdlOptions options) {
         throw;
     }
     renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir);
+    frames_ = std::make_unique<StillFrameFilter>(*renderer_);
     audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
     // The sound device takes long to open: let it, while the first frames are built and drawn.
     audio_->OpenInBackground();
@@ -30,6 +32,7 @@ SdlBackend::SdlBackend(SdlOptions options) {
 
 SdlBackend::~SdlBackend() {
     events_.reset();
+    frames_.reset();
     audio_.reset();
     renderer_.reset();
     window_.reset();
@@ -37,11 +40,13 @@ SdlBackend::~SdlBackend() {
 }
 
 AppEvents SdlBackend::PollEvents() {
-    return events_->Poll();
+    AppEvents events = events_->Poll();
+    if (events_->TakeExposed()) frames_->Invalidate();
+    return events;
 }
 
 RenderDevice& SdlBackend::renderer() {
-    return *renderer_;
+    return *frames_;
 }
 
 AudioDevice& SdlBackend::audio() {

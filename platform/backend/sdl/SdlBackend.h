@@ -11,6 +11,7 @@ class SdlWindow;
 class SdlRenderDevice;
 class SdlAudioDevice;
 class SdlEventPump;
+class StillFrameFilter;
 
 // The desktop build's window, renderer, input and sound. Only video and events start with it;
 // sound opens at the first clip played, fonts and sprites at their first draw.
@@ -35,6 +36,7 @@ class SdlBackend : public Backend {
   private:
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderDevice> renderer_;
+    std::unique_ptr<StillFrameFilter> frames_;  // what the game draws through
     std::unique_ptr<SdlAudioDevice> audio_;
     std::unique_ptr<SdlEventPump> events_;
 };

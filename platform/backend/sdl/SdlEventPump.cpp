@@ -90,6 +90,10 @@ void SdlEventPump::Handle(const SDL_Event& e, AppEvents& events) {
                 case SDL_WINDOWEVENT_CLOSE:
                     events.quit = true;
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    exposed_ = true;
+                    break;
                 default:
                     break;
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <cstdint>
 
 #include "platform/core/Backend.h"
@@ -19,6 +21,9 @@ class SdlEventPump {
 
     // Drains the queue. F11 and Alt+Enter also toggle fullscreen here.
     AppEvents Poll();
+    // Whether the window was uncovered or resized since the last call: what is on it must be
+    // drawn again even if nothing moved.
+    [[nodiscard]] bool TakeExposed() { return std::exchange(exposed_, false); }
 
   private:
     void Handle(const SDL_Event& e, AppEvents& events);
@@ -31,6 +36,7 @@ class SdlEventPump {
     SdlWindow& window_;
     bool background_ = false;
     bool fingerDown_ = false;
+    bool exposed_ = false;
     int64_t finger_ = 0;
 };
 

@@ -1,0 +1,99 @@
+// The window build during play: the level scene with N normal balls in flight, paced to 60
+// frames per second as the game runs. Prints one key=value line like the reference program:
+// frames, fps and CPU per frame (all threads), so the two can be compared side by side.
+//   usage: bench_window_play [--balls N] [--seconds S] [--still]
+// --still shows the town instead: a screen without motion.
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameApp.h"
+#include "level/GameBtnManager.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/clock/Clock.h"
+#include "platform/clock/SystemClock.h"
+#include "platform/core/Random.h"
+#include "platform/core/Templates.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace {
+
+double CpuSeconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int balls = 10;
+    double seconds = 8;
+    bool still = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--balls") && i + 1 < argc) {
+            balls = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
+            seconds = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--still")) {
+            still = true;
+        } else {
+            std::fprintf(stderr, "usage: bench_window_play [--balls N] [--seconds S] [--still]\n");
+            return 2;
+        }
+    }
+    auto dir = std::filesystem::temp_directory_path() / "bricktown-bench-play";
+    auto store = bt::PrefStore::Open(dir);
+    bt::PlayerPrefs::Use(store.get());
+    bt::PlayerPrefs::SetInt("Level", 50);
+    bt::SystemClock clock;
+    bt::Clock::Use(&clock);
+    {
+        bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
+        bt::Engine& engine = app.engine();
+        app.Start(still ? 1 : 2);
+        // Let the level come up and its opening panels settle before measuring.
+        double last = engine.backend().Seconds();
+        auto frame = [&] {
+            double start = engine.backend().Seconds();
+            engine.Frame(static_cast<float>(start - last));
+            last = start;
+            engine.backend().PaceFrame(start, 60);
+        };
+        for (int i = 0; i < 60; ++i) frame();
+        if (!still) {
+            // Play as a player would: decline easy mode, let its panel fold away.
+            bt::GameBtnManager::Instance->EasyClose();
+            for (int i = 0; i < 60; ++i) frame();
+            for (int i = 0; i < balls; ++i) {
+                auto& ball = bt::Templates::Instantiate(
+                    "ball", {bt::Random::Range(-2.0f, 2.0f), bt::Random::Range(-2.5f, -1.0f), 0});
+                float angle = bt::Random::Range(0.6f, 2.5f);
+                ball.GetComponent<bt::Rigidbody2D>()->SetVelocity(
+                    {10 * std::cos(angle), 10 * std::sin(angle)});
+            }
+        }
+        int frames = 0;
+        double cpu0 = CpuSeconds();
+        double wall0 = engine.backend().Seconds();
+        while (engine.backend().Seconds() - wall0 < seconds) {
+            frame();
+            ++frames;
+        }
+        double wall = engine.backend().Seconds() - wall0;
+        double cpu = CpuSeconds() - cpu0;
+        std::printf("balls=%d frames=%d fps=%.1f cpu_ms_per_frame=%.2f\n", still ? 0 : balls,
+                    frames, frames / wall, 1000 * cpu / frames);
+    }
+    bt::PlayerPrefs::Use(nullptr);
+    bt::Clock::Use(nullptr);
+    return 0;
+}
