@@ -42,7 +42,7 @@ int RunLauncher(int argc, char** argv) {
     bool autoplay = false;
     std::string dataDir;
     std::string script;
-    std::string size = "1080x1920";
+    std::optional<std::string> size;
     std::string locale = "en-US";
     std::optional<uint64_t> seed;
     int scene = 0;
@@ -56,7 +56,8 @@ int RunLauncher(int argc, char** argv) {
     cli.add_flag("--autoplay", autoplay, "the built-in player plays the levels");
     auto* head = cli.add_flag("--headless", headless, "no window: run a scenario script");
     cli.add_option("--script", script, "the scenario script to run (with --headless)")->needs(head);
-    cli.add_option("--size", size, "headless screen size in pixels, WxH")->needs(head);
+    cli.add_option("--size", size,
+                   "screen size in pixels, WxH (headless, default 1080x1920) or window size");
     cli.add_option("--locale", locale, "headless device culture: en-US, zh-CN or invariant")
         ->needs(head)
         ->check(CLI::IsMember({"en-US", "zh-CN", "invariant"}));
@@ -73,14 +74,15 @@ int RunLauncher(int argc, char** argv) {
         return 2;
     }
 
+    std::optional<Vec2> screen = ParseSize(size.value_or(headless ? "1080x1920" : "540x960"));
+    if (!screen) {
+        std::cerr << "bricktown: --size wants WxH, like 1080x1920\n";
+        return 2;
+    }
     try {
         if (headless) {
-            auto screen = ParseSize(size);
-            if (script.empty() || !screen) {
-                std::cerr << "bricktown: "
-                          << (script.empty() ? "--headless needs --script FILE"
-                                             : "--size wants WxH, like 1080x1920")
-                          << "\n";
+            if (script.empty()) {
+                std::cerr << "bricktown: --headless needs --script FILE\n";
                 return 2;
             }
             ScenarioDriver::Options options{script, std::nullopt, seed.value_or(1), *screen,
@@ -89,7 +91,12 @@ int RunLauncher(int argc, char** argv) {
             return ScenarioDriver(std::move(options)).Run();
         }
         WindowOptions options{dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir),
-                              seed.value_or(std::random_device{}()), fullscreen, scene, autoplay};
+                              seed.value_or(std::random_device{}()),
+                              fullscreen,
+                              scene,
+                              autoplay,
+                              static_cast<int>(screen->x),
+                              static_cast<int>(screen->y)};
         return RunWindow(options);
     } catch (const std::exception& e) {
         std::cerr << "bricktown: " << e.what() << "\n";

@@ -20,6 +20,8 @@ int RunWindow(const WindowOptions& options) {
     {
         SdlOptions sdl;
         sdl.fullscreen = options.fullscreen;
+        sdl.width = options.width;
+        sdl.height = options.height;
         GameApp app(std::make_unique<SdlBackend>(sdl), options.seed);
         app.Start(options.firstScene);
         if (options.autoplay) AutoPlayer::Create();

@@ -11,6 +11,8 @@ struct WindowOptions {
     bool fullscreen = false;
     int firstScene = 0;
     bool autoplay = false;  // the built-in player plays the levels
+    int width = 540;        // window size in screen points
+    int height = 960;
 };
 
 // The desktop build: a window over SDL, the saves in dataDir, until the player closes it.

@@ -39,6 +39,9 @@ RectTransform& RectOf(Component& c) {
 void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
     hud.top = &AddImage("top", root, "", {0.5f, 1}, {1080, 260}, {0, -130});
     RectTransform& bar = RectOf(*hud.top);
+    // The strip spans the screen's width on every shape; its contents stay centred on it.
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.sizeDelta = {0, 260};
 
     AddLabel("levelTitle", bar, "", 44, Palette::kCocoa, {0.1f, 0.62f}, {180, 60}, {}, "level");
     AddLabel("levelNum", bar, std::to_string(level), 72, Palette::kInk, {0.1f, 0.36f}, {180, 90});
