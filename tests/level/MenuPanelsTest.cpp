@@ -99,19 +99,20 @@ TEST_F(MenuPanelsTest, RetryAndNextLevelSpendOneEnergyOrOfferMore) {
         PlayerPrefs::SetInt("Level", 7);
         PlayerPrefs::SetInt("Power", 1);
         StartLevel();
-        GameObject* oldHud = &Hud().gameObject();
+        // A handle, not an address: a reloaded scene may reuse the old object's memory.
+        Weak<GameObject> oldHud(&Hud().gameObject());
         (Menus().*c.press)();
         EXPECT_EQ(PlayerPrefs::GetInt("Power"), 0);
         Frames(2);
         EXPECT_EQ(SceneIndex(), 2);
-        EXPECT_NE(&Hud().gameObject(), oldHud);
+        EXPECT_FALSE(oldHud) << "the level scene was loaded again";
         EXPECT_EQ(PlayerPrefs::GetInt("Level"), 7);
 
         oldHud = &Hud().gameObject();
         (Menus().*c.press)();
         Frames(40);
         EXPECT_EQ(PlayerPrefs::GetInt("Power"), 0);
-        EXPECT_EQ(&Hud().gameObject(), oldHud);
+        EXPECT_EQ(oldHud.get(), &Hud().gameObject());
         EXPECT_TRUE(Shown("addPower"));
         EXPECT_NEAR(Scale("addPower"), 1, 1e-3);
 
