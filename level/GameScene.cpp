@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Localization.h"
 #include "presentation/Effects.h"
 #include "presentation/Palette.h"
 #include "state/DataManager.h"
@@ -21,6 +22,7 @@ namespace bt {
 
 void BuildGameScene(Scene&) {
     AudioManager::CreateIn("Game");
+    Localization::CreateIn();
     auto& data = GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
     RegisterEffectTemplates();

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Localization.h"
 #include "presentation/Load.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
@@ -16,6 +17,7 @@ namespace bt {
 
 void BuildLoadScene(Scene&) {
     AudioManager::CreateIn("Load");
+    Localization::CreateIn();
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
 

@@ -1,11 +1,9 @@
 #include "state/DataManager.h"
 
-#include <optional>
-
 #include "level/PropType.h"
 #include "platform/misc/Publisher.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "state/LanguageSetting.h"
+#include "presentation/Localization.h"
 #include "state/PrefKeys.h"
 #include "state/PropTexts.h"
 
@@ -37,20 +35,6 @@ const std::vector<int> kBackgroundPrice{0,  1500, 0,  50,   0,  2500, 25,   2000
 
 constexpr std::string_view kPlateKey = "plate";
 constexpr std::string_view kBackgroundKey = "background";
-
-// The language list runs English, Chinese, Arabic; Language values run Chinese, English, Arabic.
-std::optional<int> ListPosition(int language) {
-    switch (language) {
-        case 0:
-            return 1;
-        case 1:
-            return 0;
-        case 2:
-            return 2;
-        default:
-            return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -87,7 +71,7 @@ void DataManager::Start() {
     platePrice = kPlatePrice;
     backgroundPrice = kBackgroundPrice;
     language = {"ENGLISH", "中文", "لغة عربية"};
-    if (std::optional<int> position = ListPosition(ReadCurrentLanguage())) index = *position;
+    index = LanguageListIndex(Localization::Current());
     LanguageSwitch();
 }
 
@@ -143,7 +127,7 @@ void DataManager::InitializeUsingBackgroundData() {
 }
 
 void DataManager::LanguageSwitch() {
-    const PropTextTable* texts = FindPropTexts(ReadCurrentLanguage());
+    const PropTextTable* texts = FindPropTexts(static_cast<int>(Localization::Current()));
     if (texts == nullptr) return;
     propTitle.assign(texts->titles.begin(), texts->titles.end());
     propExplanation.assign(texts->explanations.begin(), texts->explanations.end());

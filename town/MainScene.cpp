@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
@@ -29,6 +30,7 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
 
 void BuildMainScene(Scene&) {
     AudioManager::CreateIn("Main");
+    Localization::CreateIn();
     GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
 

@@ -11,6 +11,7 @@
 #include "platform/misc/Publisher.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/Localization.h"
 #include "state/DataManager.h"
 #include "state/PropTexts.h"
 
@@ -165,24 +166,29 @@ TEST_F(DataManagerTest, StartFollowsTheSavedLanguage) {
                           Case{2, 2, "انقسام الكرة"}}) {
         SCOPED_TRACE(c.saved);
         if (c.saved >= 0) PlayerPrefs::SetInt("CurrentLanguage", c.saved);
+        auto& holder = GameObject::Create("Localization").AddComponent<Localization>();
         DataManager& data = Started();
         EXPECT_EQ(data.language, (std::vector<std::string>{"ENGLISH", "中文", "لغة عربية"}));
         EXPECT_EQ(data.index, c.index);
         ASSERT_EQ(data.propTitle.size(), 9u);
         EXPECT_EQ(data.propTitle[int(Prop_Type::Cracking)], c.splitTitle);
         GameObject::Destroy(data.gameObject());
+        GameObject::Destroy(holder.gameObject());
+        engine.Frame(1.0f / 60);
     }
 }
 
 TEST_F(DataManagerTest, LanguageSwitchRebuildsTextsAndIgnoresUnknownLanguages) {
     PlayerPrefs::SetInt("CurrentLanguage", 2);
+    auto& holder = GameObject::Create("Localization").AddComponent<Localization>();
     DataManager& data = Started();
-    PlayerPrefs::SetInt("CurrentLanguage", 1);
+    ASSERT_EQ(data.propTitle[int(Prop_Type::Destroy)], "كرة هدم");
+    holder.SetLanguageIsChinese(Language::EN);
     data.LanguageSwitch();
     EXPECT_EQ(data.propTitle[int(Prop_Type::Destroy)], "Wrecking ball");
     EXPECT_EQ(data.propExplanation[int(Prop_Type::Weight)].rfind("Weight ball: \r\n", 0), 0u);
 
-    PlayerPrefs::SetInt("CurrentLanguage", 7);
+    holder.SetLanguageIsChinese(static_cast<Language>(7));
     data.LanguageSwitch();
     EXPECT_EQ(data.propTitle[int(Prop_Type::Destroy)], "Wrecking ball");
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace bt {
+
+// The SDK's entry point.
+class MobileAds {
+  public:
+    MobileAds() = delete;
+    // Initialises the network. `onComplete` is called once, from the network's worker thread
+    // (as a real SDK does), so it must only hand work to AdNetwork::RunOnMainThread.
+    static void Initialize(std::function<void()> onComplete);
+    [[nodiscard]] static bool initialized();
+};
+
+}  // namespace bt

@@ -1,0 +1,52 @@
+#include "presentation/Localization.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "state/DataManager.h"
+#include "state/PrefKeys.h"
+
+namespace bt {
+
+void Localization::Awake() {
+    if (Instance) {
+        GameObject::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+    // In Awake rather than Start: the scene's DataManager builds its tables in its own Start,
+    // and those follow the language read here.
+    ReadSavedLanguage();
+}
+
+void Localization::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Localization::ReadSavedLanguage() {
+    std::optional<Language> saved =
+        LanguageFromValue(PlayerPrefs::GetInt(keys::CurrentLanguage, 1));
+    if (!saved) return;
+    languageIsChinese = *saved;
+    if (DataManager::Instance) DataManager::Instance->index = LanguageListIndex(*saved);
+}
+
+void Localization::Fail() {
+    Button* pressed = button.get();
+    if (!pressed) return;
+    pressed->interactable = false;
+    GameObject& object = pressed->gameObject();
+    if (object.childCount() > 0) object.child(object.childCount() - 1).SetActive(true);
+}
+
+Language Localization::Current() {
+    return Instance ? Instance->languageIsChinese : Language::EN;
+}
+
+void Localization::CreateIn() {
+    GameObject::Create("Localization").AddComponent<Localization>();
+}
+
+}  // namespace bt
