@@ -107,6 +107,7 @@ void Engine::Frame(float realDelta) {
     Time::deltaTime = realDelta * Time::timeScale;
     Time::unscaledTime += realDelta;
     Time::time += Time::deltaTime;
+    RunFrameServices();
 
     accumulator_ += Time::deltaTime;
     while (accumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
@@ -126,6 +127,24 @@ void Engine::Frame(float realDelta) {
     if (!backend_->headless()) renderer_->Render(scenes_, backend_->renderer());
     FlushDestroyed();
     ++Time::frameCount;
+}
+
+Engine::FrameServiceId Engine::AddFrameService(std::function<void()> service) {
+    static FrameServiceId lastId = 0;
+    frameServices_.emplace_back(++lastId, std::move(service));
+    return lastId;
+}
+
+void Engine::RemoveFrameService(FrameServiceId id) {
+    std::erase_if(frameServices_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Engine::RunFrameServices() {
+    for (size_t i = 0; i < frameServices_.size(); ++i) {
+        // A copy, so a service that removes itself is not destroyed while it runs.
+        auto service = frameServices_[i].second;
+        service();
+    }
 }
 
 void Engine::FlushDestroyed() {

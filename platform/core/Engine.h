@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Backend.h"
@@ -45,6 +48,13 @@ class Engine {
 
     int targetFrameRate = 60;
 
+    // Platform services that run at the start of every frame on the frame thread (the ad
+    // network's pump): after Awake/Start and the clock's advance, before the fixed steps, in the
+    // order added. Ids are unique across engines, so removing one from another engine is a no-op.
+    using FrameServiceId = uint64_t;
+    FrameServiceId AddFrameService(std::function<void()> service);
+    void RemoveFrameService(FrameServiceId id);
+
     // Called by GameObject; not for game code.
     void RegisterPending(Component& component);
     void QueueDestroy(GameObject& object);
@@ -54,6 +64,7 @@ class Engine {
     template <class Fn>
     void ForEachActiveComponent(Fn&& fn);
     void FlushDestroyed();
+    void RunFrameServices();
 
     std::unique_ptr<Backend> backend_;
     SceneManager scenes_;
@@ -64,6 +75,7 @@ class Engine {
     std::vector<Weak<Component>> pending_;
     std::vector<Weak<GameObject>> destroyQueue_;
     std::vector<Component*> snapshot_;
+    std::vector<std::pair<FrameServiceId, std::function<void()>>> frameServices_;
     double accumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
