@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace bt {
+
+enum class AdFormat { Rewarded, Interstitial, Banner };
+enum class AdEvent { Loaded, FailedToLoad, Opening, EarnedReward, Closed };
+
+// What the network knows of one ad object. The object owns it; queued events hold it weakly,
+// so an object destroyed before its events run simply never hears them. Frame thread only.
+struct AdSlot {
+    enum class State { Empty, Loading, Loaded, Shown };
+
+    AdSlot(AdFormat format, std::string unitId) : format(format), unitId(std::move(unitId)) {}
+
+    AdFormat format;
+    std::string unitId;
+    State state = State::Empty;
+    // The owner's callbacks; cleared when the owner is destroyed or drops the ad.
+    std::function<void(AdEvent)> listener;
+
+    [[nodiscard]] bool dropped() const { return !listener; }
+    // Applies the event to the state and hands it to the owner.
+    void Deliver(AdEvent event);
+};
+
+}  // namespace bt
