@@ -1,6 +1,7 @@
 # Brick Town: the README's commands. Each target first makes sure the Debian packages are there.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake g++ make pkg-config python3 \
@@ -9,7 +10,7 @@ PACKAGES := cmake g++ make pkg-config python3 \
 	nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick
 
-.PHONY: all deps configure build run test asan bench levels format clean
+.PHONY: all deps configure build run test asan tsan bench levels format clean
 
 all: build
 
@@ -41,6 +42,7 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan
+	$(MAKE) --no-print-directory tsan
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON
@@ -48,6 +50,12 @@ asan: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE window
+
+# The ad network's worker thread and its hand-over to the frame thread, under ThreadSanitizer.
+tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target bt_tests
+	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/bt_tests --gtest_filter='Ad*'
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
@@ -62,4 +70,4 @@ format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
