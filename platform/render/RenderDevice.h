@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Vec.h"
 
@@ -36,7 +38,8 @@ enum class TextAlign {
     LowerRight
 };
 
-// A text label laid out inside a box, wrapped to its width.
+// A text label laid out inside a box, wrapped to its width. Left and right alignment are the
+// start and the end of a line: a right-to-left paragraph set to the left ends up on the right.
 struct TextDraw {
     std::string_view text;  // UTF-8
     int pixelSize = 16;
@@ -52,6 +55,21 @@ struct TextDraw {
     bool bold = false;
 };
 
+// One line of a laid-out text, as byte offsets into that text.
+struct TextLine {
+    size_t begin = 0;
+    size_t end = 0;   // past the last byte drawn: trailing spaces and the line break stay out
+    size_t next = 0;  // where the following line starts
+    float width = 0;  // pixels
+};
+
+// How a text breaks into lines at one size: every line is lineHeight pixels tall.
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float lineHeight = 0;
+    Vec2 size;  // the widest line, by the height of all lines
+};
+
 // What a backend draws with. The headless backend draws nothing but answers the same questions.
 class RenderDevice {
   public:
@@ -60,9 +78,14 @@ class RenderDevice {
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawSprite(const SpriteDraw& draw) = 0;
     virtual void DrawText(const TextDraw& draw) = 0;
+    // The lines the text breaks into at that size, wrapped to maxWidth (<= 0: only at line
+    // breaks), as DrawText would draw them. An empty text is one empty line.
+    [[nodiscard]] virtual TextLayout LayoutText(std::string_view text, int pixelSize, bool bold,
+                                                float maxWidth) = 0;
     // Size in pixels the text takes at that size, wrapped to maxWidth (<= 0: no wrapping).
-    [[nodiscard]] virtual Vec2 MeasureText(std::string_view text, int pixelSize,
-                                           float maxWidth) = 0;
+    [[nodiscard]] Vec2 MeasureText(std::string_view text, int pixelSize, float maxWidth) {
+        return LayoutText(text, pixelSize, false, maxWidth).size;
+    }
     // The sprite's own size in pixels (an SVG's width and height attributes).
     [[nodiscard]] virtual Vec2 SpriteNativeSize(std::string_view sprite) = 0;
     virtual void EndFrame() = 0;

@@ -20,8 +20,9 @@ class StillFrameFilter : public RenderDevice {
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;
     void DrawText(const TextDraw& draw) override;
-    [[nodiscard]] Vec2 MeasureText(std::string_view text, int pixelSize, float maxWidth) override {
-        return device_.MeasureText(text, pixelSize, maxWidth);
+    [[nodiscard]] TextLayout LayoutText(std::string_view text, int pixelSize, bool bold,
+                                        float maxWidth) override {
+        return device_.LayoutText(text, pixelSize, bold, maxWidth);
     }
     [[nodiscard]] Vec2 SpriteNativeSize(std::string_view sprite) override {
         return device_.SpriteNativeSize(sprite);

@@ -19,12 +19,16 @@ int ToPixels(float canvasSize, float scale) {
 
 int Text::ResolvedFontSize(RenderDevice& device) {
     auto* rt = gameObject().GetComponent<RectTransform>();
-    return rt ? FontSizeFor(device, rt->rect().size()) : fontSize;
+    return rt ? Arrange(device, rt->rect().size()).size : fontSize;
+}
+
+Text::Shown Text::Arrange(RenderDevice& device, Vec2 box) {
+    return {FontSizeFor(device, box), text};
 }
 
 bool Text::Fits(RenderDevice& device, int size, Vec2 boxPixels, float scale) const {
     int px = std::max(1, ToPixels(static_cast<float>(size), scale));
-    Vec2 m = device.MeasureText(text, px, wrap ? boxPixels.x : 0);
+    Vec2 m = device.LayoutText(text, px, bold, wrap ? boxPixels.x : 0).size;
     return m.x <= boxPixels.x + kFitSlack && m.y <= boxPixels.y + kFitSlack;
 }
 
@@ -33,13 +37,14 @@ int Text::FontSizeFor(RenderDevice& device, Vec2 box) {
     // Fit at the canvas scale alone, so a panel scaling open does not change the chosen size.
     float scale = Canvas::ScaleFactor();
     if (fit_.size >= 0 && fit_.text == text && fit_.box == box && fit_.scale == scale &&
-        fit_.minSize == minSize && fit_.maxSize == maxSize && fit_.wrap == wrap)
+        fit_.minSize == minSize && fit_.maxSize == maxSize && fit_.wrap == wrap &&
+        fit_.bold == bold)
         return fit_.size;
     Vec2 boxPixels = box * scale;
     // Wrapping makes fit not monotonic in size, so walk down from the top instead of bisecting.
     int size = maxSize;
     while (size > minSize && !Fits(device, size, boxPixels, scale)) --size;
-    fit_ = {text, box, scale, minSize, maxSize, wrap, std::max(size, minSize)};
+    fit_ = {text, box, scale, minSize, maxSize, wrap, bold, std::max(size, minSize)};
     return fit_.size;
 }
 
@@ -47,12 +52,12 @@ void Text::Draw(RenderDevice& device, const RectTransform::Layout& layout, const
     Color tint = DrawColor();
     if (text.empty() || tint.a <= 0) return;
     Vec2 scale = layout.ScreenScale();
-    int size = FontSizeFor(device, layout.rect.size());
+    Shown shown = Arrange(device, layout.rect.size());
     // The canvas scale is inside ScreenScale: the label shrinks with a scaling panel.
-    int px = ToPixels(static_cast<float>(size), scale.y);
-    if (px < 1) return;
+    int px = ToPixels(static_cast<float>(shown.size), scale.y);
+    if (px < 1 || shown.text.empty()) return;
     TextDraw draw;
-    draw.text = text;
+    draw.text = shown.text;
     draw.pixelSize = px;
     draw.color = tint;
     draw.center = layout.ScreenPoint(layout.rect.center());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Graphic.h"
 
@@ -28,6 +29,14 @@ class Text : public Graphic {
     void Draw(RenderDevice& device, const RectTransform::Layout& layout,
               const RectI* clip) override;
 
+  protected:
+    // What the label draws in a rect of `box` canvas units: at which size, and how much of it.
+    struct Shown {
+        int size = 0;
+        std::string_view text;
+    };
+    [[nodiscard]] virtual Shown Arrange(RenderDevice& device, Vec2 box);
+
   private:
     [[nodiscard]] int FontSizeFor(RenderDevice& device, Vec2 box);
     [[nodiscard]] bool Fits(RenderDevice& device, int size, Vec2 boxPixels, float scale) const;
@@ -40,6 +49,7 @@ class Text : public Graphic {
         int minSize = 0;
         int maxSize = 0;
         bool wrap = false;
+        bool bold = false;
         int size = -1;
     } fit_;
 };

@@ -22,7 +22,7 @@ TEST(BidiTextTest, SplitsMixedLinesIntoRunsInDisplayOrder) {
              Case{"abc مرحبا def", {{"abc ", false}, {"مرحبا", true}, {" def", false}}},
              Case{"", {}},
          }) {
-        EXPECT_EQ(BidiText::VisualRuns(c.line), c.runs) << c.line;
+        EXPECT_EQ(BidiText::VisualRuns(c.line, BidiText::ParagraphIsRtl(c.line)), c.runs) << c.line;
     }
 }
 

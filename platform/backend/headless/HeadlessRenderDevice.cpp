@@ -1,25 +1,24 @@
 #include "platform/backend/headless/HeadlessRenderDevice.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/ui/LineBreaker.h"
+#include "platform/ui/Utf8.h"
 
 namespace bt {
 
-namespace {
-// Code points, not bytes: CJK and Arabic texts count one advance per character.
-size_t CodePoints(std::string_view text) {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-}  // namespace
-
-Vec2 HeadlessRenderDevice::MeasureText(std::string_view text, int pixelSize, float maxWidth) {
+TextLayout HeadlessRenderDevice::LayoutText(std::string_view text, int pixelSize, bool,
+                                            float maxWidth) {
+    // Code points, not bytes: CJK and Arabic texts count one advance per character.
     float advance = 0.55f * static_cast<float>(pixelSize);
-    float lineHeight = 1.2f * static_cast<float>(pixelSize);
-    float width = advance * static_cast<float>(CodePoints(text));
-    if (maxWidth <= 0 || width <= maxWidth) return {width, lineHeight};
-    float lines = std::ceil(width / maxWidth);
-    return {maxWidth, lines * lineHeight};
+    TextLayout layout;
+    layout.lineHeight = 1.2f * static_cast<float>(pixelSize);
+    layout.lines = LineBreaker::Break(text, maxWidth, [advance](std::string_view piece) {
+        return advance * static_cast<float>(Utf8::CodePoints(piece));
+    });
+    for (const TextLine& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);
+    layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
+    return layout;
 }
 
 Vec2 HeadlessRenderDevice::SpriteNativeSize(std::string_view) {

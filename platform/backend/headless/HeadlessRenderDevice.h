@@ -4,7 +4,8 @@
 
 namespace bt {
 
-// Draws nothing; measures text with a fixed advance so layout stays deterministic in tests.
+// Draws nothing; lays text out with a fixed advance per character and the shared line breaking,
+// so layout stays deterministic in tests.
 class HeadlessRenderDevice : public RenderDevice {
   public:
     explicit HeadlessRenderDevice(Vec2 size) : size_(size) {}
@@ -13,7 +14,8 @@ class HeadlessRenderDevice : public RenderDevice {
     void BeginFrame(Color) override {}
     void DrawSprite(const SpriteDraw&) override {}
     void DrawText(const TextDraw&) override {}
-    [[nodiscard]] Vec2 MeasureText(std::string_view text, int pixelSize, float maxWidth) override;
+    [[nodiscard]] TextLayout LayoutText(std::string_view text, int pixelSize, bool bold,
+                                        float maxWidth) override;
     [[nodiscard]] Vec2 SpriteNativeSize(std::string_view sprite) override;
     void EndFrame() override {}
 

@@ -7,12 +7,6 @@
 namespace bt {
 
 namespace {
-bool IsArabic(FriBidiChar c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
-           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
-           (c >= 0xFE70 && c <= 0xFEFF);
-}
-
 std::vector<FriBidiChar> ToUnicode(std::string_view text) {
     std::vector<FriBidiChar> chars(text.size() + 1);
     FriBidiStrIndex n =
@@ -31,6 +25,12 @@ std::string ToUtf8(const FriBidiChar* chars, FriBidiStrIndex count) {
 }
 }  // namespace
 
+bool BidiText::IsArabic(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+           (c >= 0x08A0 && c <= 0x08FF) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
+}
+
 bool BidiText::HasArabic(std::string_view text) {
     // Cheap pre-check: every Arabic code point is encoded with a lead byte of 0xD8..0xDF, 0xE0 or
     // 0xEF.
@@ -40,17 +40,27 @@ bool BidiText::HasArabic(std::string_view text) {
         }))
         return false;
     auto chars = ToUnicode(text);
-    return std::any_of(chars.begin(), chars.end(), IsArabic);
+    return std::any_of(chars.begin(), chars.end(), [](FriBidiChar c) { return IsArabic(c); });
 }
 
-std::vector<BidiText::Run> BidiText::VisualRuns(std::string_view line) {
+bool BidiText::ParagraphIsRtl(std::string_view paragraph) {
+    std::vector<FriBidiChar> chars = ToUnicode(paragraph);
+    std::vector<FriBidiCharType> types(chars.size());
+    auto n = static_cast<FriBidiStrIndex>(chars.size());
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    return fribidi_get_par_direction(types.data(), n) == FRIBIDI_PAR_RTL;
+}
+
+std::vector<BidiText::Run> BidiText::VisualRuns(std::string_view line, bool rtlParagraph) {
     std::vector<FriBidiChar> logical = ToUnicode(line);
     auto n = static_cast<FriBidiStrIndex>(logical.size());
     if (n == 0) return {};
     std::vector<FriBidiChar> visual(logical.size() + 1);
     std::vector<FriBidiStrIndex> visualToLogical(logical.size());
     std::vector<FriBidiLevel> levels(logical.size());
-    FriBidiParType base = FRIBIDI_PAR_ON;
+    // The direction comes from the whole paragraph: a wrapped line that happens to start with a
+    // Latin word still belongs to its Arabic paragraph.
+    FriBidiParType base = rtlParagraph ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     if (!fribidi_log2vis(logical.data(), n, &base, visual.data(), nullptr, visualToLogical.data(),
                          levels.data()))
         return {{std::string(line), false}};

@@ -16,9 +16,13 @@ class BidiText {
         friend bool operator==(const Run&, const Run&) = default;
     };
 
-    // The runs of one line (no line breaks inside) in display order, left to right. The paragraph
-    // direction comes from the first strong character.
-    [[nodiscard]] static std::vector<Run> VisualRuns(std::string_view line);
+    // Whether a paragraph (no line breaks inside) reads right to left: its first strong character
+    // does. One without any strong character reads left to right.
+    [[nodiscard]] static bool ParagraphIsRtl(std::string_view paragraph);
+    // The runs of one line of a paragraph in display order, left to right.
+    [[nodiscard]] static std::vector<Run> VisualRuns(std::string_view line, bool rtlParagraph);
+    // Whether the code point is an Arabic letter, digit, mark or presentation form.
+    [[nodiscard]] static bool IsArabic(char32_t c);
     // Whether the text holds any Arabic letter, digit or presentation form.
     [[nodiscard]] static bool HasArabic(std::string_view text);
 };

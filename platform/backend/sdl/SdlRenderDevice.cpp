@@ -131,6 +131,7 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     style.bold = d.bold;
     style.color = ToSdl(d.color);
     style.wrapWidth = d.wrap && d.size.x > 0 ? Round(d.size.x) : 0;
+    style.boxWidth = std::max(0, Round(d.size.x));
     int column = static_cast<int>(d.align) % 3;
     int row = static_cast<int>(d.align) / 3;
     style.align = column;
@@ -141,30 +142,30 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     SdlTextCache::Texture t = texts_->Get(d.text, style);
     if (!t.texture) return;
     SetClip(d.clip);
-    // The glyphs, not their outline, line up with the box edges.
-    auto pad = static_cast<float>(style.outline);
-    float w = static_cast<float>(t.w);
-    float h = static_cast<float>(t.h);
+    // The block of lines, not the ink around it (outlines, descenders), lines up with the box.
     float left = d.center.x - d.size.x / 2;
     float top = d.center.y - d.size.y / 2;
-    float x = column == 0   ? left - pad
-              : column == 1 ? d.center.x - w / 2
-                            : left + d.size.x - w + pad;
-    float y = row == 0 ? top - pad : row == 1 ? d.center.y - h / 2 : top + d.size.y - h + pad;
+    float x = column == 0   ? left
+              : column == 1 ? d.center.x - t.block.x / 2
+                            : left + d.size.x - t.block.x;
+    float y = row == 0 ? top : row == 1 ? d.center.y - t.block.y / 2 : top + d.size.y - t.block.y;
+    x -= static_cast<float>(t.x);
+    y -= static_cast<float>(t.y);
     if (d.rotation == 0) {
         // Unturned text lands on whole pixels: drawn 1:1, half-pixel offsets would blur it.
         x = std::round(x);
         y = std::round(y);
     }
     SDL_SetTextureAlphaMod(t.texture, style.color.a);
-    SDL_FRect dst{x, y, w, h};
+    SDL_FRect dst{x, y, static_cast<float>(t.w), static_cast<float>(t.h)};
     SDL_FPoint pivot{d.center.x - x, d.center.y - y};
     SDL_RenderCopyExF(window_.renderer(), t.texture, nullptr, &dst, -d.rotation, &pivot,
                       SDL_FLIP_NONE);
 }
 
-Vec2 SdlRenderDevice::MeasureText(std::string_view text, int pixelSize, float maxWidth) {
-    return texts_->Measure(text, pixelSize, false, maxWidth > 0 ? Round(maxWidth) : 0);
+TextLayout SdlRenderDevice::LayoutText(std::string_view text, int pixelSize, bool bold,
+                                       float maxWidth) {
+    return texts_->Layout(text, pixelSize, bold, maxWidth > 0 ? Round(maxWidth) : 0);
 }
 
 Vec2 SdlRenderDevice::SpriteNativeSize(std::string_view sprite) {

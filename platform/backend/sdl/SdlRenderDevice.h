@@ -24,7 +24,8 @@ class SdlRenderDevice : public RenderDevice {
     void BeginFrame(Color clear) override;
     void DrawSprite(const SpriteDraw& draw) override;
     void DrawText(const TextDraw& draw) override;
-    [[nodiscard]] Vec2 MeasureText(std::string_view text, int pixelSize, float maxWidth) override;
+    [[nodiscard]] TextLayout LayoutText(std::string_view text, int pixelSize, bool bold,
+                                        float maxWidth) override;
     [[nodiscard]] Vec2 SpriteNativeSize(std::string_view sprite) override;
     void EndFrame() override;
 

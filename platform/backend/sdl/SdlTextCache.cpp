@@ -7,7 +7,7 @@ namespace bt {
 namespace {
 constexpr size_t kMaxTextures = 256;
 constexpr size_t kMaxTextureBytes = size_t{32} << 20;
-constexpr size_t kMaxMeasures = 512;
+constexpr size_t kMaxLayouts = 512;
 
 // Binary fields after the text; ints only, so there are no padding bytes in the key.
 template <size_t N>
@@ -24,33 +24,35 @@ int Rgb(SDL_Color c) {
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer)
     : renderer_(renderer),
       textures_(kMaxTextures, kMaxTextureBytes),
-      measures_(kMaxMeasures, kMaxMeasures) {}
+      layouts_(kMaxLayouts, kMaxLayouts) {}
 
 SdlTextCache::Texture SdlTextCache::Get(std::string_view text,
                                         const SdlTextRasterizer::Style& style) {
     key_.assign(text);
     int outlineColor = style.outline > 0 ? Rgb(style.outlineColor) << 8 | style.outlineColor.a : 0;
-    AppendFields<7>(key_, {style.pixelSize, style.bold, Rgb(style.color), style.wrapWidth,
-                           style.align, style.outline, outlineColor});
-    if (Entry* hit = textures_.Find(key_)) return {hit->texture.get(), hit->w, hit->h};
+    AppendFields<8>(key_, {style.pixelSize, style.bold, Rgb(style.color), style.wrapWidth,
+                           style.boxWidth, style.align, style.outline, outlineColor});
+    if (Entry* hit = textures_.Find(key_)) return hit->info;
     SdlTextRasterizer::Style opaque = style;
     opaque.color.a = 255;
-    SurfacePtr surface = rasterizer_.Render(text, opaque);
-    if (!surface) return {};
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    SdlTextRasterizer::Block block = rasterizer_.Render(text, opaque);
+    if (!block.surface) return {};
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, block.surface.get()));
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    Entry& e = textures_.Insert(key_, {std::move(texture), surface->w, surface->h}, bytes);
-    return {e.texture.get(), e.w, e.h};
+    int w = block.surface->w;
+    int h = block.surface->h;
+    Texture info{texture.get(), w, h, block.x, block.y, block.size};
+    size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    return textures_.Insert(key_, {std::move(texture), info}, bytes).info;
 }
 
-Vec2 SdlTextCache::Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth) {
+const TextLayout& SdlTextCache::Layout(std::string_view text, int pixelSize, bool bold,
+                                       int wrapWidth) {
     key_.assign(text);
     AppendFields<3>(key_, {pixelSize, bold, wrapWidth});
-    if (Vec2* hit = measures_.Find(key_)) return *hit;
-    Vec2 size = rasterizer_.Measure(text, pixelSize, bold, wrapWidth);
-    return measures_.Insert(key_, size);
+    if (TextLayout* hit = layouts_.Find(key_)) return *hit;
+    return layouts_.Insert(key_, rasterizer_.Layout(text, pixelSize, bold, wrapWidth));
 }
 
 }  // namespace bt

@@ -8,37 +8,40 @@
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SdlTextRasterizer.h"
 #include "platform/core/Vec.h"
+#include "platform/render/RenderDevice.h"
 
 namespace bt {
 
 // Rendered labels kept as textures, keyed by everything that changes their pixels (text, face,
-// size, colour, wrap width, alignment, outline); alpha is applied when drawing, so a fade reuses
-// one texture. Least recently used entries go first.
+// size, colour, wrap and box width, alignment, outline), and their layouts; alpha is applied
+// when drawing, so a fade reuses one texture. Least recently used entries go first.
 class SdlTextCache {
   public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int w = 0;
         int h = 0;
+        int x = 0;  // where the block of lines starts in the texture
+        int y = 0;
+        Vec2 block;  // size of the block of lines
     };
 
     explicit SdlTextCache(SDL_Renderer* renderer);
 
     // The texture for the text in that style; its colour's alpha is ignored. Empty on failure.
     Texture Get(std::string_view text, const SdlTextRasterizer::Style& style);
-    Vec2 Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth);
+    const TextLayout& Layout(std::string_view text, int pixelSize, bool bold, int wrapWidth);
 
   private:
     struct Entry {
         TexturePtr texture;
-        int w = 0;
-        int h = 0;
+        Texture info;
     };
     SDL_Renderer* renderer_;
     SdlFontLibrary fonts_;
     SdlTextRasterizer rasterizer_{fonts_};
     LruCache<Entry> textures_;
-    LruCache<Vec2> measures_;
+    LruCache<TextLayout> layouts_;
     std::string key_;
 };
 

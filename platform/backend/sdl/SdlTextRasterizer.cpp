@@ -1,9 +1,12 @@
 #include "platform/backend/sdl/SdlTextRasterizer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/backend/sdl/BidiText.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
+#include "platform/ui/LineBreaker.h"
 
 namespace bt {
 
@@ -12,186 +15,152 @@ FontFace TextFace(bool bold) {
     return bold ? FontFace::TextBold : FontFace::Text;
 }
 
-SurfacePtr NewSurface(int w, int h) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
-                                                     SDL_PIXELFORMAT_ARGB8888));
+// A layer of one colour, transparent until pieces are stamped on it.
+SurfacePtr NewLayer(int w, int h, SDL_Color color) {
+    SurfacePtr layer(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32,
+                                                    SDL_PIXELFORMAT_ARGB8888));
+    if (layer)
+        SDL_FillRect(layer.get(), nullptr,
+                     SDL_MapRGBA(layer->format, color.r, color.g, color.b, 0));
+    return layer;
 }
 
-// Pieces laid side by side never overlap, so they are copied rather than blended: blending
-// onto the transparent canvas would darken the antialiased edges.
-void Place(SDL_Surface* piece, SDL_Surface* onto, int x, int y) {
-    SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
-    SDL_Rect dst{x, y, piece->w, piece->h};
-    SDL_BlitSurface(piece, nullptr, onto, &dst);
+// Pieces of one colour may overlap (outlines, tall Arabic glyphs on close lines), so they are
+// merged by keeping the larger coverage: copying would cut one glyph with another's transparent
+// box, and blending onto the transparent layer would darken the antialiased edges.
+void Stamp(SDL_Surface* piece, SDL_Surface* layer, int x, int y) {
+    SurfacePtr converted;
+    if (piece->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(piece, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return;
+        piece = converted.get();
+    }
+    SDL_LockSurface(piece);
+    SDL_LockSurface(layer);
+    int x0 = std::max(0, -x);
+    int x1 = std::min(piece->w, layer->w - x);
+    for (int py = std::max(0, -y); py < std::min(piece->h, layer->h - y); ++py) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(piece->pixels) + py * piece->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(layer->pixels) +
+                                             (py + y) * layer->pitch) +
+                   x;
+        for (int px = x0; px < x1; ++px) {
+            Uint32 alpha = std::max(from[px] & 0xFF000000u, to[px] & 0xFF000000u);
+            to[px] = (to[px] & 0x00FFFFFFu) | alpha;
+        }
+    }
+    SDL_UnlockSurface(layer);
+    SDL_UnlockSurface(piece);
 }
+
+// One shaped piece, with its outline when the style has one, at its place in the block.
+struct Placed {
+    SurfacePtr fill;
+    SurfacePtr outline;
+    int x = 0;
+    int y = 0;
+};
 }  // namespace
 
-SurfacePtr SdlTextRasterizer::Render(std::string_view text, const Style& style) {
-    if (text.empty()) return nullptr;
-    text_.assign(text);
-    bool bidi = BidiText::HasArabic(text_);
-    SurfacePtr fill = bidi ? RenderBidi(style, 0, style.color) : RenderPlain(style, 0, style.color);
-    if (!fill || style.outline <= 0) return fill;
-    SurfacePtr outline = bidi ? RenderBidi(style, style.outline, style.outlineColor)
-                              : RenderPlain(style, style.outline, style.outlineColor);
-    if (!outline) return fill;
+std::vector<SdlTextRasterizer::Line> SdlTextRasterizer::Lines(std::string_view text, int pixelSize,
+                                                              bool bold, int wrapWidth,
+                                                              float& lineHeight) {
+    std::vector<Line> lines;
+    TTF_Font* base = fonts_.Get(TextFace(bold), pixelSize);
+    if (!base) return lines;
+    lineHeight = static_cast<float>(TTF_FontLineSkip(base));
+    std::vector<TextLine> broken;
+    for (const LineBreaker::Paragraph& p : LineBreaker::Paragraphs(text)) {
+        std::string_view paragraph = text.substr(p.begin, p.end - p.begin);
+        bool rtl = BidiText::HasArabic(paragraph) && BidiText::ParagraphIsRtl(paragraph);
+        broken.clear();
+        LineBreaker::BreakParagraph(
+            text, p, static_cast<float>(wrapWidth),
+            [&](std::string_view piece) { return shaper_.Width(piece, rtl, pixelSize, bold); },
+            broken);
+        for (const TextLine& line : broken) lines.push_back({line, rtl});
+    }
+    return lines;
+}
+
+TextLayout SdlTextRasterizer::Layout(std::string_view text, int pixelSize, bool bold,
+                                     int wrapWidth) {
+    TextLayout layout;
+    for (const Line& line : Lines(text, pixelSize, bold, wrapWidth, layout.lineHeight)) {
+        layout.lines.push_back(line.line);
+        layout.size.x = std::max(layout.size.x, line.line.width);
+    }
+    layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
+    return layout;
+}
+
+SdlTextRasterizer::Block SdlTextRasterizer::Render(std::string_view text, const Style& style) {
+    float lineHeight = 0;
+    std::vector<Line> lines = Lines(text, style.pixelSize, style.bold, style.wrapWidth, lineHeight);
+    if (lines.empty()) return {};
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.line.width);
+    int blockWidth = std::max(style.boxWidth, static_cast<int>(std::ceil(widest)));
+    int baseline = TTF_FontAscent(fonts_.Get(TextFace(style.bold), style.pixelSize));
+    int o = style.outline;
+
+    std::vector<Placed> placed;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        auto width = static_cast<int>(std::lround(line.line.width));
+        // Start and end swap sides in a right-to-left paragraph.
+        int align = line.rtl && style.align != 1 ? 2 - style.align : style.align;
+        int x = align == 0 ? 0 : align == 1 ? (blockWidth - width) / 2 : blockWidth - width;
+        int top = static_cast<int>(std::lround(lineHeight * static_cast<float>(i)));
+        std::string_view lineText = text.substr(line.line.begin, line.line.end - line.line.begin);
+        for (const auto& piece : shaper_.Pieces(lineText, line.rtl, style.pixelSize, style.bold)) {
+            TTF_Font* font = shaper_.Font(piece, style.pixelSize);
+            if (!font) continue;
+            // Every piece sits on the text face's baseline, whatever its own face's height.
+            Placed p{SurfacePtr(TTF_RenderUTF8_Blended(font, piece.text.c_str(), style.color)),
+                     nullptr, x, top + baseline - TTF_FontAscent(font)};
+            if (!p.fill) continue;
+            if (o > 0)
+                if (TTF_Font* outlined = shaper_.Font(piece, style.pixelSize, o))
+                    p.outline.reset(
+                        TTF_RenderUTF8_Blended(outlined, piece.text.c_str(), style.outlineColor));
+            x += p.fill->w;
+            placed.push_back(std::move(p));
+        }
+    }
+    if (placed.empty()) return {};
+
+    // The outline of a piece is the same shape grown by o on every side.
+    int left = 0;
+    int upper = 0;
+    int right = blockWidth;
+    int lower = static_cast<int>(std::ceil(lineHeight * static_cast<float>(lines.size())));
+    for (const Placed& p : placed) {
+        left = std::min(left, p.x - o);
+        upper = std::min(upper, p.y - o);
+        right = std::max(right, p.x + p.fill->w + o);
+        lower = std::max(lower, p.y + p.fill->h + o);
+    }
+    Block block;
+    block.x = -left;
+    block.y = -upper;
+    block.size = {static_cast<float>(blockWidth), lineHeight * static_cast<float>(lines.size())};
+    SurfacePtr fill = NewLayer(right - left, lower - upper, style.color);
+    if (!fill) return {};
+    for (const Placed& p : placed) Stamp(p.fill.get(), fill.get(), p.x - left, p.y - upper);
+    if (o <= 0) {
+        block.surface = std::move(fill);
+        return block;
+    }
+    SurfacePtr outline = NewLayer(right - left, lower - upper, style.outlineColor);
+    if (!outline) return {};
+    for (const Placed& p : placed)
+        if (p.outline) Stamp(p.outline.get(), outline.get(), p.x - o - left, p.y - o - upper);
     SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
-    SDL_Rect dst{style.outline, style.outline, fill->w, fill->h};
-    SDL_BlitSurface(fill.get(), nullptr, outline.get(), &dst);
-    return outline;
-}
-
-SurfacePtr SdlTextRasterizer::RenderPlain(const Style& style, int outline, SDL_Color color) {
-    TTF_Font* font = fonts_.Get(TextFace(style.bold), style.pixelSize, outline);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, style.align);
-    int wrap = style.wrapWidth > 0 ? style.wrapWidth + 2 * outline : 0;
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), color, wrap));
-}
-
-Vec2 SdlTextRasterizer::Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth) {
-    TTF_Font* font = fonts_.Get(TextFace(bold), pixelSize);
-    if (!font) return {};
-    if (text.empty()) return {0, static_cast<float>(TTF_FontHeight(font))};
-    text_.assign(text);
-    if (BidiText::HasArabic(text_)) {
-        WrapLines(pixelSize, bold, wrapWidth);
-        Vec2 size;
-        for (const auto& line : lines_) {
-            Vec2 l = MeasureBidiLine(line, pixelSize, bold);
-            size = {std::max(size.x, l.x), size.y + l.y};
-        }
-        return size;
-    }
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(font, text_.c_str(), &w, &h);
-    bool oneLine = text_.find('\n') == std::string::npos && (wrapWidth <= 0 || w <= wrapWidth);
-    if (oneLine) return {static_cast<float>(w), static_cast<float>(h)};
-    // SDL_ttf keeps its line breaking to itself; asking it to draw is the only exact answer.
-    Style style;
-    style.pixelSize = pixelSize;
-    style.bold = bold;
-    style.wrapWidth = wrapWidth;
-    SurfacePtr block = RenderPlain(style, 0, style.color);
-    return block ? Vec2{static_cast<float>(block->w), static_cast<float>(block->h)} : Vec2{};
-}
-
-TTF_Font* SdlTextRasterizer::FontForRun(const std::string& run, bool rtl, int pixelSize, bool bold,
-                                        int outline) {
-    if (rtl || BidiText::HasArabic(run)) {
-        FontFace face = bold ? FontFace::ArabicBold : FontFace::Arabic;
-        if (TTF_Font* font = fonts_.Get(face, pixelSize, outline)) {
-            TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-            // "Zzzz" is unknown: the shaper then guesses, as it does for every other run.
-            TTF_SetFontScriptName(font, rtl ? "Arab" : "Zzzz");
-            return font;
-        }
-    }
-    return fonts_.Get(TextFace(bold), pixelSize, outline);
-}
-
-Vec2 SdlTextRasterizer::MeasureBidiLine(const std::string& line, int pixelSize, bool bold) {
-    int width = 0;
-    int ascent = 0;
-    int below = 0;
-    for (const auto& run : BidiText::VisualRuns(line)) {
-        TTF_Font* font = FontForRun(run.text, run.rtl, pixelSize, bold, 0);
-        int w = 0;
-        int h = 0;
-        if (!font || TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) continue;
-        width += w;
-        ascent = std::max(ascent, TTF_FontAscent(font));
-        below = std::max(below, h - TTF_FontAscent(font));
-    }
-    if (ascent + below == 0)
-        if (TTF_Font* font = fonts_.Get(TextFace(bold), pixelSize)) ascent = TTF_FontHeight(font);
-    return {static_cast<float>(width), static_cast<float>(ascent + below)};
-}
-
-void SdlTextRasterizer::WrapLines(int pixelSize, bool bold, int wrapWidth) {
-    lines_.clear();
-    size_t start = 0;
-    while (start <= text_.size()) {
-        size_t end = std::min(text_.find('\n', start), text_.size());
-        std::string_view paragraph(text_.data() + start, end - start);
-        std::string current;
-        size_t wordStart = 0;
-        while (wordStart <= paragraph.size()) {
-            size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
-            std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
-            std::string candidate =
-                current.empty() ? std::string(word) : current + ' ' + std::string(word);
-            if (current.empty() || wrapWidth <= 0 ||
-                MeasureBidiLine(candidate, pixelSize, bold).x <= static_cast<float>(wrapWidth)) {
-                current = std::move(candidate);
-            } else {
-                lines_.push_back(std::move(current));
-                current = std::string(word);
-            }
-            wordStart = wordEnd + 1;
-        }
-        lines_.push_back(std::move(current));
-        start = end + 1;
-    }
-}
-
-SurfacePtr SdlTextRasterizer::RenderBidiLine(const std::string& line, const Style& style,
-                                             int outline, SDL_Color color) {
-    struct Piece {
-        SurfacePtr surface;
-        int ascent;
-    };
-    std::vector<Piece> pieces;
-    int width = 0;
-    int ascent = 0;
-    int below = 0;
-    for (const auto& run : BidiText::VisualRuns(line)) {
-        TTF_Font* font = FontForRun(run.text, run.rtl, style.pixelSize, style.bold, outline);
-        if (!font) continue;
-        SurfacePtr s(TTF_RenderUTF8_Blended(font, run.text.c_str(), color));
-        if (!s) continue;
-        int a = TTF_FontAscent(font);
-        width += s->w;
-        ascent = std::max(ascent, a);
-        below = std::max(below, s->h - a);
-        pieces.push_back({std::move(s), a});
-    }
-    if (pieces.empty()) {
-        // An empty line still takes its height in a paragraph.
-        TTF_Font* font = fonts_.Get(TextFace(style.bold), style.pixelSize, outline);
-        return font ? NewSurface(1, TTF_FontHeight(font)) : nullptr;
-    }
-    SurfacePtr out = NewSurface(width, ascent + below);
-    int x = 0;
-    for (const auto& p : pieces) {
-        Place(p.surface.get(), out.get(), x, ascent - p.ascent);
-        x += p.surface->w;
-    }
-    return out;
-}
-
-SurfacePtr SdlTextRasterizer::RenderBidi(const Style& style, int outline, SDL_Color color) {
-    WrapLines(style.pixelSize, style.bold, style.wrapWidth);
-    std::vector<SurfacePtr> lines;
-    int width = 0;
-    int height = 0;
-    for (const auto& line : lines_) {
-        if (SurfacePtr s = RenderBidiLine(line, style, outline, color)) {
-            width = std::max(width, s->w);
-            height += s->h;
-            lines.push_back(std::move(s));
-        }
-    }
-    if (lines.empty()) return nullptr;
-    SurfacePtr out = NewSurface(width, height);
-    int y = 0;
-    for (const auto& s : lines) {
-        int x = style.align == 1 ? (width - s->w) / 2 : style.align == 2 ? width - s->w : 0;
-        Place(s.get(), out.get(), x, y);
-        y += s->h;
-    }
-    return out;
+    SDL_BlitSurface(fill.get(), nullptr, outline.get(), nullptr);
+    block.surface = std::move(outline);
+    return block;
 }
 
 }  // namespace bt

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlLineShaper.h"
 #include "platform/core/Vec.h"
+#include "platform/render/RenderDevice.h"
 
 namespace bt {
 
 class SdlFontLibrary;
 
-// Turns UTF-8 text into an SDL surface: wrapped, aligned, outlined, with Arabic reordered and
-// shaped right to left. Measuring takes the same path as drawing, so the sizes agree.
+// Turns UTF-8 text into an SDL surface: broken into lines, each line reordered (FriBidi) and
+// shaped (HarfBuzz inside SDL_ttf) piece by piece, the lines aligned by their paragraph's
+// direction and outlined. Every line is as tall as a line of the text face, whatever face its
+// pieces use. Laying out takes the same path as drawing, so the two agree.
 class SdlTextRasterizer {
   public:
     struct Style {
@@ -20,33 +23,40 @@ class SdlTextRasterizer {
         bool bold = false;
         SDL_Color color{255, 255, 255, 255};
         int wrapWidth = 0;  // pixels; 0: only explicit line breaks
-        int align = 0;      // 0 left, 1 centre, 2 right, for the lines of a wrapped block
+        int boxWidth = 0;   // pixels the lines are aligned in; narrower than a line: its width
+        int align = 0;      // 0 start, 1 centre, 2 end; start is the right for right-to-left
         int outline = 0;    // pixels drawn around the glyphs, in outlineColor
         SDL_Color outlineColor{0, 0, 0, 255};
     };
 
-    explicit SdlTextRasterizer(SdlFontLibrary& fonts) : fonts_(fonts) {}
+    // The lines' pixels. Ink may reach past the block of lines (outlines, Arabic descenders), so
+    // the block starts at (x, y) in the surface.
+    struct Block {
+        SurfacePtr surface;
+        int x = 0;
+        int y = 0;
+        Vec2 size;  // of the block of lines
+    };
 
-    // nullptr when there is nothing to draw or no font. An outline grows the surface by
-    // `outline` pixels on every side.
-    SurfacePtr Render(std::string_view text, const Style& style);
-    // The size of the block Render would make without an outline.
-    Vec2 Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth);
+    explicit SdlTextRasterizer(SdlFontLibrary& fonts) : fonts_(fonts), shaper_(fonts) {}
+
+    // No surface when there is nothing to draw or no font.
+    Block Render(std::string_view text, const Style& style);
+    [[nodiscard]] TextLayout Layout(std::string_view text, int pixelSize, bool bold, int wrapWidth);
+
+    [[nodiscard]] SdlLineShaper& shaper() { return shaper_; }
 
   private:
-    SurfacePtr RenderPlain(const Style& style, int outline, SDL_Color color);
-    SurfacePtr RenderBidi(const Style& style, int outline, SDL_Color color);
-    SurfacePtr RenderBidiLine(const std::string& line, const Style& style, int outline,
-                              SDL_Color color);
-    Vec2 MeasureBidiLine(const std::string& line, int pixelSize, bool bold);
-    // Picks and sets up the font for one run of a mixed line.
-    TTF_Font* FontForRun(const std::string& run, bool rtl, int pixelSize, bool bold, int outline);
-    // Lines of the current text, broken at '\n' and greedily at spaces to fit wrapWidth.
-    void WrapLines(int pixelSize, bool bold, int wrapWidth);
+    struct Line {
+        TextLine line;
+        bool rtl = false;  // of its paragraph
+    };
+    // The lines and their height; no lines when there is no text face.
+    std::vector<Line> Lines(std::string_view text, int pixelSize, bool bold, int wrapWidth,
+                            float& lineHeight);
 
     SdlFontLibrary& fonts_;
-    std::string text_;  // NUL-terminated copy for SDL_ttf
-    std::vector<std::string> lines_;
+    SdlLineShaper shaper_;
 };
 
 }  // namespace bt
