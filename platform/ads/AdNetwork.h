@@ -26,7 +26,8 @@ class AdNetwork {
   public:
     AdNetwork() = delete;
 
-    // Starts the worker and hooks the pump into the current engine's frame.
+    // Starts the worker and hooks the pump into the current engine's frame. Throws
+    // std::logic_error with no engine running or a network already installed.
     static void Install(const AdNetworkSettings& settings);
     // Stops the worker; queued events are dropped. Safe when nothing is installed.
     static void Uninstall();
@@ -35,7 +36,7 @@ class AdNetwork {
     [[nodiscard]] static AdNetworkSettings& settings();
 
     // The SDK's main-thread executor: `work` runs on the frame thread at the next pump.
-    // Callable from any thread.
+    // Callable from any thread while installed (never racing Uninstall); dropped otherwise.
     static void RunOnMainThread(std::function<void()> work);
 
     // Called by the engine at the start of each frame, on the frame thread, with the unscaled
@@ -50,7 +51,8 @@ class AdNetwork {
     // Closes the ad on screen (early closing pays nothing). False if none is shown.
     static bool CloseOnScreen();
 
-    // The network's internals, for the ad objects of this folder.
+    // The network's internals, for the ad objects of this folder. Throws std::logic_error when
+    // nothing is installed: ad objects load and show only through an installed network.
     [[nodiscard]] static AdNetworkImpl& impl();
 };
 

@@ -22,6 +22,7 @@ class InterstitialAd {
     std::function<void()> OnAdOpening;
     std::function<void()> OnAdClosed;
 
+    // As RewardedAd::LoadAd; ignored after Destroy.
     void LoadAd();
     [[nodiscard]] bool IsLoaded() const;
     void Show();

@@ -23,7 +23,8 @@ class RewardedAd {
     std::function<void()> OnUserEarnedReward;
     std::function<void()> OnAdClosed;
 
-    // Asks the network for an ad with a default request; answered after the latency.
+    // Asks the network for an ad with a default request; answered after the latency. Ignored
+    // while a load is under way or a loaded ad waits to be shown; after a show it loads anew.
     void LoadAd();
     [[nodiscard]] bool IsLoaded() const;
     // Shows the loaded ad full-screen; does nothing unless it is loaded and not yet shown.
