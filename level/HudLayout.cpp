@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShrinkText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
@@ -153,7 +154,8 @@ void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud
     RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.66f}, {120, 120});
     frame.transform().localScale = {2.4f, 2.4f, 1};
     hud.img = &AddImage("img", frame, "", {0.5f, 0.5f}, {96, 96});
-    hud.text = &AddLabel("text", explanation, "", 56, Palette::kCocoa, {0.5f, 0.38f}, {780, 240});
+    hud.text = &SceneKit::AddShrinkLabel("text", explanation, "", 56, Palette::kCocoa,
+                                         {0.5f, 0.38f}, {780, 240});
     AddCaptioned("ExplanationClose", explanation, "ok", {0.5f, 0.13f}, {420, 150})
         .onClick.AddListener([&menus] { menus.ExplanationClose(); }, "ExplanationClose");
 }

@@ -8,8 +8,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
-#include "presentation/Localization.h"
 #include "presentation/Load.h"
+#include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 
@@ -24,8 +24,8 @@ void BuildLoadScene(Scene&) {
     Image& back = SceneKit::AddImage("background", root, "sprites/ui/load_background.svg",
                                      {0.5f, 0.5f}, {1080, 1920});
     back.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
-    Text& title = SceneKit::AddLabel("title", root, "Brick Town", 150, Palette::kCream,
-                                     {0.5f, 0.7f}, {900, 260});
+    Text& title = SceneKit::AddLabel("title", root, "", 150, Palette::kCream, {0.5f, 0.7f},
+                                     {900, 260}, {}, "gameName");
     title.bold = true;
     auto& outline = title.gameObject().AddComponent<Outline>();
     outline.effectColor = Palette::kCocoa;

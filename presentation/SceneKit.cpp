@@ -1,11 +1,13 @@
 #include "presentation/SceneKit.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/LocalizationManager.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShrinkText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
@@ -28,18 +30,40 @@ Image& AddImage(const std::string& name, RectTransform& parent, const std::strin
     return image;
 }
 
-Text& AddLabel(const std::string& name, RectTransform& parent, const std::string& text,
-               int fontSize, Color color, Vec2 anchor, Vec2 size, Vec2 offset,
-               const std::string& key) {
+namespace {
+template <class Label>
+Label& NewLabel(const std::string& name, RectTransform& parent, const std::string& text,
+                int fontSize, Color color, Vec2 anchor, Vec2 size, Vec2 offset) {
     GameObject& o = Place(name, parent, anchor, size, offset).gameObject();
-    auto& label = o.AddComponent<Text>();
+    auto& label = o.AddComponent<Label>();
     label.text = text;
     label.fontSize = fontSize;
     label.bestFit = true;
     label.maxSize = fontSize;
     label.minSize = fontSize / 2;
     label.color = color;
-    if (!key.empty()) o.AddComponent<LocalizedText>(key);
+    return label;
+}
+}  // namespace
+
+Text& AddLabel(const std::string& name, RectTransform& parent, const std::string& text,
+               int fontSize, Color color, Vec2 anchor, Vec2 size, Vec2 offset,
+               const std::string& key) {
+    if (!key.empty())
+        return AddShrinkLabel(name, parent, text, fontSize, color, anchor, size, offset, key);
+    return NewLabel<Text>(name, parent, text, fontSize, color, anchor, size, offset);
+}
+
+ShrinkText& AddShrinkLabel(const std::string& name, RectTransform& parent, const std::string& text,
+                           int fontSize, Color color, Vec2 anchor, Vec2 size, Vec2 offset,
+                           const std::string& key) {
+    auto& label = NewLabel<ShrinkText>(name, parent, text, fontSize, color, anchor, size, offset);
+    if (!key.empty()) {
+        // Written now as well as when it starts: a label shown later in this frame, or
+        // never started because its panel stays hidden, still reads in the right language.
+        label.text = LocalizationManager::Translate(key);
+        label.gameObject().AddComponent<LocalizedText>(key);
+    }
     return label;
 }
 

@@ -5,9 +5,14 @@
 
 namespace bt {
 
+// Listening from construction rather than from Start: a hidden object does not start, and its
+// label would miss a change made while it was hidden until the frame after it shows.
+LocalizedText::LocalizedText(std::string key)
+    : key(std::move(key)), listener_(LocalizationManager::AddListener([this] { Localize(); })) {}
+
 // Unsubscribing here rather than in OnDestroy also covers labels torn down with their scene.
 LocalizedText::~LocalizedText() {
-    if (listener_ != 0) LocalizationManager::RemoveListener(listener_);
+    LocalizationManager::RemoveListener(listener_);
 }
 
 void LocalizedText::Localize() {
@@ -17,7 +22,6 @@ void LocalizedText::Localize() {
 
 void LocalizedText::Start() {
     Localize();
-    if (listener_ == 0) listener_ = LocalizationManager::AddListener([this] { Localize(); });
 }
 
 }  // namespace bt

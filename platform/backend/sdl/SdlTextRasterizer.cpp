@@ -95,6 +95,18 @@ TextLayout SdlTextRasterizer::Layout(std::string_view text, int pixelSize, bool 
     return layout;
 }
 
+std::vector<std::vector<SdlLineShaper::Piece>> SdlTextRasterizer::Pieces(std::string_view text,
+                                                                         int pixelSize, bool bold,
+                                                                         int wrapWidth) {
+    float lineHeight = 0;
+    std::vector<std::vector<SdlLineShaper::Piece>> pieces;
+    for (const Line& line : Lines(text, pixelSize, bold, wrapWidth, lineHeight))
+        pieces.push_back(
+            shaper_.Pieces(text.substr(line.line.begin, line.line.end - line.line.begin), line.rtl,
+                           pixelSize, bold));
+    return pieces;
+}
+
 SdlTextRasterizer::Block SdlTextRasterizer::Render(std::string_view text, const Style& style) {
     float lineHeight = 0;
     std::vector<Line> lines = Lines(text, style.pixelSize, style.bold, style.wrapWidth, lineHeight);

@@ -44,7 +44,14 @@ class SdlTextRasterizer {
     Block Render(std::string_view text, const Style& style);
     [[nodiscard]] TextLayout Layout(std::string_view text, int pixelSize, bool bold, int wrapWidth);
 
-    [[nodiscard]] SdlLineShaper& shaper() { return shaper_; }
+    // The pieces of every line, as Render shapes them (for checks of what each face holds).
+    [[nodiscard]] std::vector<std::vector<SdlLineShaper::Piece>> Pieces(std::string_view text,
+                                                                        int pixelSize, bool bold,
+                                                                        int wrapWidth);
+    // The font a piece is drawn with, set up for it.
+    TTF_Font* Font(const SdlLineShaper::Piece& piece, int pixelSize) {
+        return shaper_.Font(piece, pixelSize);
+    }
 
   private:
     struct Line {

@@ -1,0 +1,62 @@
+#include "platform/ui/ShrinkText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Utf8.h"
+
+namespace bt {
+
+namespace {
+constexpr float kFitSlack = 0.01f;  // pixels: float noise must not reject an exact fit
+}  // namespace
+
+ShrinkText::Layout ShrinkText::LayOut(RenderDevice& device, int size, Vec2 boxPixels,
+                                      float scale) const {
+    int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    TextLayout laid = device.LayoutText(text, px, bold, wrap ? boxPixels.x : 0);
+    Layout out;
+    out.size = size;
+    size_t shownEnd = 0;
+    size_t shownUpTo = 0;  // bytes, the line breaks and spaces the shown lines take included
+    float widest = 0;
+    for (const TextLine& line : laid.lines) {
+        if (laid.lineHeight * static_cast<float>(out.lines + 1) > boxPixels.y + kFitSlack) break;
+        ++out.lines;
+        shownUpTo = line.next;
+        shownEnd = line.end;
+        widest = std::max(widest, line.width);
+    }
+    out.shown.assign(text, 0, shownEnd);
+    out.whole =
+        Utf8::CodePoints(std::string_view(text).substr(0, shownUpTo)) == Utf8::CodePoints(text) &&
+        widest <= boxPixels.x + kFitSlack;
+    return out;
+}
+
+Text::Shown ShrinkText::Arrange(RenderDevice& device, Vec2 box) {
+    float scale = Canvas::ScaleFactor();
+    Settings now{text, box, scale, fontSize, bestFit, minSize, maxSize, wrap, bold};
+    bool keep = (laidOut_ && now == laidOutFor_) || (bestFit && maxSize < minSize);
+    if (!keep) {
+        // Fit at the canvas scale alone, so a panel scaling open does not change the layout.
+        Vec2 boxPixels = box * scale;
+        if (!bestFit) {
+            layout_ = LayOut(device, fontSize, boxPixels, scale);
+        } else {
+            // Wrapping makes fit not monotonic in size, so walk down instead of bisecting.
+            for (int size = maxSize; size >= minSize; --size) {
+                layout_ = LayOut(device, size, boxPixels, scale);
+                if (layout_.whole) break;
+            }
+        }
+        laidOutFor_ = std::move(now);
+        laidOut_ = true;
+        VisibleLines = layout_.lines;
+    }
+    if (!laidOut_) return {fontSize, {}};
+    return {layout_.size, layout_.shown};
+}
+
+}  // namespace bt
