@@ -151,11 +151,14 @@ void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud
     RectTransform& explanation = AddPanel("explanation", root, "explanation", {900, 1000});
     menus.explanation = &explanation.gameObject();
     // The ball picture keeps its own size, so its frame scales it up to read on a phone.
-    RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.66f}, {120, 120});
-    frame.transform().localScale = {2.4f, 2.4f, 1};
+    RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.7f}, {120, 120});
+    frame.transform().localScale = {2, 2, 1};
     hud.img = &AddImage("img", frame, "", {0.5f, 0.5f}, {96, 96});
-    hud.text = &SceneKit::AddShrinkLabel("text", explanation, "", 56, Palette::kCocoa,
-                                         {0.5f, 0.38f}, {780, 240});
+    ShrinkText& text = SceneKit::AddShrinkLabel("text", explanation, "", 56, Palette::kCocoa,
+                                                {0.5f, 0.39f}, {760, 350});
+    // The longest explanations (the flame ball's) only fit whole a little below half size.
+    text.minSize = 24;
+    hud.text = &text;
     AddCaptioned("ExplanationClose", explanation, "ok", {0.5f, 0.13f}, {420, 150})
         .onClick.AddListener([&menus] { menus.ExplanationClose(); }, "ExplanationClose");
 }

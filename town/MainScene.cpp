@@ -21,7 +21,7 @@ namespace {
 Text& Counter(RectTransform& bar, const std::string& name, const std::string& icon, float x) {
     SceneKit::AddImage(name + "Icon", bar, icon, {x, 0.5f}, {90, 90}, {-80, 0});
     Text& label =
-        SceneKit::AddLabel(name, bar, "", 56, Palette::kCocoa, {x, 0.5f}, {200, 90}, {40, 0});
+        SceneKit::AddLabel(name, bar, "", 56, Palette::kCocoa, {x, 0.5f}, {200, 90}, {75, 0});
     label.alignment = TextAlign::MiddleLeft;
     return label;
 }

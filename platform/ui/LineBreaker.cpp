@@ -1,7 +1,7 @@
 #include "platform/ui/LineBreaker.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 #include <string>
 
 #include "platform/ui/Utf8.h"
@@ -56,12 +56,6 @@ std::vector<size_t> Opportunities(std::string_view text, size_t begin, size_t en
     return at;
 }
 
-struct Candidate {
-    size_t next;
-    size_t end;
-    float width;
-};
-
 }  // namespace
 
 std::vector<LineBreaker::Paragraph> LineBreaker::Paragraphs(std::string_view text) {
@@ -80,41 +74,60 @@ std::vector<LineBreaker::Paragraph> LineBreaker::Paragraphs(std::string_view tex
 void LineBreaker::BreakParagraph(std::string_view text, const Paragraph& paragraph, float maxWidth,
                                  const Width& width, std::vector<TextLine>& lines) {
     auto measure = [&](size_t begin, size_t end) { return width(text.substr(begin, end - begin)); };
-    const std::vector<size_t> opportunities = Opportunities(text, paragraph.begin, paragraph.end);
-    auto nextOpportunity = opportunities.begin();
-    size_t start = paragraph.begin;
+    // The paragraph in segments that a line may end after: a word (or a Chinese character) with
+    // the spaces behind it. Lines are filled by adding segment widths, which shapes each piece of
+    // text about once. Each piece's width is rounded, so within a pixel per segment of the limit
+    // the line is measured whole, as it is once it is finished.
+    std::vector<size_t> bounds = Opportunities(text, paragraph.begin, paragraph.end);
+    bounds.push_back(paragraph.end);
+    bool wraps = maxWidth > 0;
+    size_t lineStart = paragraph.begin;
+    size_t lineEnd = lineStart;
+    float withSpaces = 0;  // the line so far, the spaces after its last segment included
+    int segments = 0;      // on the line so far
+    size_t segment = paragraph.begin;
+    for (size_t bound : bounds) {
+        size_t wordEnd = TrimSpaces(text, segment, bound);
+        float word = measure(segment, wordEnd);
+        bool empty = segments == 0;
+        if (wraps && !empty) {
+            float estimate = withSpaces + word;
+            bool over = std::fabs(estimate - maxWidth) <= static_cast<float>(segments)
+                            ? measure(lineStart, wordEnd) > maxWidth
+                            : estimate > maxWidth;
+            if (over) {
+                lines.push_back({lineStart, lineEnd, segment, measure(lineStart, lineEnd)});
+                lineStart = segment;
+                withSpaces = 0;
+                segments = 0;
+                empty = true;
+            }
+        }
+        size_t piece = segment;
+        if (wraps && empty && word > maxWidth) {
+            piece = CutWord(text, segment, wordEnd, maxWidth, width, lines);
+            lineStart = piece;
+            word = measure(piece, wordEnd);
+        }
+        withSpaces += wordEnd == bound ? word : measure(piece, bound);
+        lineEnd = wordEnd;
+        ++segments;
+        segment = bound;
+    }
+    lines.push_back({lineStart, lineEnd, paragraph.next, measure(lineStart, lineEnd)});
+}
+
+size_t LineBreaker::CutWord(std::string_view text, size_t begin, size_t end, float maxWidth,
+                            const Width& width, std::vector<TextLine>& lines) {
+    auto measure = [&](size_t from, size_t to) { return width(text.substr(from, to - from)); };
     while (true) {
-        size_t end = TrimSpaces(text, start, paragraph.end);
-        float rest = measure(start, end);
-        if (maxWidth <= 0 || rest <= maxWidth) {
-            lines.push_back({start, end, paragraph.next, rest});
-            return;
-        }
-        nextOpportunity = std::upper_bound(nextOpportunity, opportunities.end(), start);
-        std::optional<Candidate> fit;
-        for (auto it = nextOpportunity; it != opportunities.end(); ++it) {
-            size_t lineEnd = TrimSpaces(text, start, *it);
-            float w = measure(start, lineEnd);
-            if (w > maxWidth) break;
-            fit = Candidate{*it, lineEnd, w};
-        }
-        if (!fit) {
-            // A word wider than the line: as much of it as fits, but always one character.
-            size_t cut = Utf8::Next(text, start);
-            while (cut < end) {
-                size_t longer = Utf8::Next(text, cut);
-                if (measure(start, longer) > maxWidth) break;
-                cut = longer;
-            }
-            if (cut >= end) {
-                lines.push_back({start, end, paragraph.next, rest});
-                return;
-            }
-            fit = Candidate{cut, cut, measure(start, cut)};
-        }
-        lines.push_back({start, fit->end, fit->next, fit->width});
-        start = fit->next;
-        while (start < paragraph.end && text[start] == ' ') ++start;
+        // As much of the word as fits, but always one character.
+        size_t cut = Utf8::Next(text, begin);
+        while (cut < end && measure(begin, Utf8::Next(text, cut)) <= maxWidth)
+            cut = Utf8::Next(text, cut);
+        if (cut >= end) return begin;
+        lines.push_back({begin, cut, cut, measure(begin, cut)});
+        begin = cut;
     }
 }
 

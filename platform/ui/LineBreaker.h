@@ -31,6 +31,12 @@ class LineBreaker {
     // The lines of a whole text.
     [[nodiscard]] static std::vector<TextLine> Break(std::string_view text, float maxWidth,
                                                      const Width& width);
+
+  private:
+    // Appends the lines a word wider than maxWidth fills whole; returns where its last, fitting
+    // piece starts.
+    static size_t CutWord(std::string_view text, size_t begin, size_t end, float maxWidth,
+                          const Width& width, std::vector<TextLine>& lines);
 };
 
 }  // namespace bt

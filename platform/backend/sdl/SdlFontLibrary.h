@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,10 +25,22 @@ class SdlFontLibrary {
     TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
 
   private:
+    // A font file mapped into memory: every size opened from it reads the file's tables from
+    // there rather than seeking in the file for each glyph.
+    struct Mapping {
+        Mapping(void* data, size_t size) : data(data), size(size) {}
+        ~Mapping();
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        void* data;
+        size_t size;
+    };
     struct FontFile {
         std::string path;
         int index = 0;
+        std::unique_ptr<Mapping> mapping;  // none: opened from the path
     };
+    static std::unique_ptr<Mapping> Map(const std::string& path);
     bool EnsureTtf();
     const FontFile* Locate(FontFace face);
 
@@ -35,7 +48,9 @@ class SdlFontLibrary {
     TtfState ttf_ = TtfState::Closed;
     std::array<std::optional<FontFile>, 4> files_;
     std::array<bool, 4> located_{};
-    LruCache<FontPtr> fonts_{32, 32};
+    std::array<bool, 4> broken_{};  // located but failed to open
+    // A label fitting a long text tries each size from its largest down, in two faces.
+    LruCache<FontPtr> fonts_{96, 96};
     std::string key_;
 };
 
