@@ -82,10 +82,6 @@ class RenderDevice {
     // breaks), as DrawText would draw them. An empty text is one empty line.
     [[nodiscard]] virtual TextLayout LayoutText(std::string_view text, int pixelSize, bool bold,
                                                 float maxWidth) = 0;
-    // Size in pixels the text takes at that size, wrapped to maxWidth (<= 0: no wrapping).
-    [[nodiscard]] Vec2 MeasureText(std::string_view text, int pixelSize, float maxWidth) {
-        return LayoutText(text, pixelSize, false, maxWidth).size;
-    }
     // The sprite's own size in pixels (an SVG's width and height attributes).
     [[nodiscard]] virtual Vec2 SpriteNativeSize(std::string_view sprite) = 0;
     virtual void EndFrame() = 0;

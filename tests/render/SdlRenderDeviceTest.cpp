@@ -102,14 +102,14 @@ TEST_F(SdlRenderDeviceTest, AMissingSpriteIsMagentaAndReportedOnce) {
 }
 
 TEST_F(SdlRenderDeviceTest, MeasuresAndDrawsLatinChineseAndArabicText) {
-    Vec2 clock = device->MeasureText("04:59", 32, 0);
+    Vec2 clock = device->LayoutText("04:59", 32, false, 0).size;
     EXPECT_GT(clock.x, 32);
     EXPECT_GE(clock.y, 32);
-    Vec2 wrapped = device->MeasureText("one two three four five", 24, 90);
+    Vec2 wrapped = device->LayoutText("one two three four five", 24, false, 90).size;
     EXPECT_LE(wrapped.x, 90);
-    EXPECT_GE(wrapped.y, 2 * device->MeasureText("one", 24, 0).y);
-    EXPECT_GT(device->MeasureText("金币", 24, 0).x, 30);
-    Vec2 arabic = device->MeasureText("المستوى 12", 24, 0);
+    EXPECT_GE(wrapped.y, 2 * device->LayoutText("one", 24, false, 0).size.y);
+    EXPECT_GT(device->LayoutText("金币", 24, false, 0).size.x, 30);
+    Vec2 arabic = device->LayoutText("المستوى 12", 24, false, 0).size;
     EXPECT_GT(arabic.x, 40);
     EXPECT_GE(arabic.y, 24);
 

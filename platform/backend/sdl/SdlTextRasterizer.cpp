@@ -42,12 +42,11 @@ void Stamp(SDL_Surface* piece, SDL_Surface* layer, int x, int y) {
     for (int py = std::max(0, -y); py < std::min(piece->h, layer->h - y); ++py) {
         const auto* from = reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(piece->pixels) + py * piece->pitch);
-        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(layer->pixels) +
-                                             (py + y) * layer->pitch) +
-                   x;
+        auto* to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(layer->pixels) + (py + y) * layer->pitch);
         for (int px = x0; px < x1; ++px) {
-            Uint32 alpha = std::max(from[px] & 0xFF000000u, to[px] & 0xFF000000u);
-            to[px] = (to[px] & 0x00FFFFFFu) | alpha;
+            Uint32& pixel = to[px + x];
+            pixel = (pixel & 0x00FFFFFFu) | std::max(from[px] & 0xFF000000u, pixel & 0xFF000000u);
         }
     }
     SDL_UnlockSurface(layer);
