@@ -8,7 +8,8 @@
 
 namespace bt {
 
-GameApp::GameApp(std::unique_ptr<Backend> backend, uint64_t seed) : engine_(std::move(backend)) {
+GameApp::GameApp(std::unique_ptr<Backend> backend, uint64_t seed, const AdNetworkSettings& ads)
+    : engine_(std::move(backend)) {
     Random::Seed(seed);
     // The texts placed in scenes come up in the language last chosen.
     LocalizationManager::Restore();
@@ -16,6 +17,12 @@ GameApp::GameApp(std::unique_ptr<Backend> backend, uint64_t seed) : engine_(std:
     scenes.Register(0, "Load", BuildLoadScene);
     scenes.Register(1, "Main", BuildMainScene);
     scenes.Register(2, "Game", BuildGameScene);
+    AdNetwork::Install(ads);
+}
+
+GameApp::~GameApp() {
+    // The network's worker goes before the scenes whose ads it may still be answering.
+    AdNetwork::Uninstall();
 }
 
 void GameApp::Start(int scene) {

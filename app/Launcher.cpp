@@ -40,6 +40,7 @@ int RunLauncher(int argc, char** argv) {
     bool windowed = false;
     bool headless = false;
     bool autoplay = false;
+    bool noAdFill = false;
     std::string dataDir;
     std::string script;
     std::optional<std::string> size;
@@ -54,6 +55,7 @@ int RunLauncher(int argc, char** argv) {
     cli.add_option("--scene", scene, "start in scene N (0 loading, 1 town, 2 level)")
         ->check(CLI::Range(0, 2));
     cli.add_flag("--autoplay", autoplay, "the built-in player plays the levels");
+    cli.add_flag("--no-ad-fill", noAdFill, "the ad network has no ads to show (try a no-fill)");
     auto* head = cli.add_flag("--headless", headless, "no window: run a scenario script");
     cli.add_option("--script", script, "the scenario script to run (with --headless)")->needs(head);
     cli.add_option("--size", size,
@@ -96,7 +98,8 @@ int RunLauncher(int argc, char** argv) {
                               scene,
                               autoplay,
                               static_cast<int>(screen->x),
-                              static_cast<int>(screen->y)};
+                              static_cast<int>(screen->y),
+                              !noAdFill};
         return RunWindow(options);
     } catch (const std::exception& e) {
         std::cerr << "bricktown: " << e.what() << "\n";

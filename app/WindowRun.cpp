@@ -22,7 +22,9 @@ int RunWindow(const WindowOptions& options) {
         sdl.fullscreen = options.fullscreen;
         sdl.width = options.width;
         sdl.height = options.height;
-        GameApp app(std::make_unique<SdlBackend>(sdl), options.seed);
+        AdNetworkSettings ads;
+        ads.fill = options.adFill;
+        GameApp app(std::make_unique<SdlBackend>(sdl), options.seed, ads);
         app.Start(options.firstScene);
         if (options.autoplay) AutoPlayer::Create();
         app.engine().Run();

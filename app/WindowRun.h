@@ -13,6 +13,7 @@ struct WindowOptions {
     bool autoplay = false;  // the built-in player plays the levels
     int width = 540;        // window size in screen points
     int height = 960;
+    bool adFill = true;  // false: the ad network answers every load with no fill
 };
 
 // The desktop build: a window over SDL, the saves in dataDir, until the player closes it.

@@ -1,14 +1,21 @@
 #include "level/GameBtnManager.h"
 
+#include "ads/AdMiddleware.h"
+#include "ads/AdsWrapper.h"
 #include "level/IntroductionLevels.h"
 #include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Localization.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
@@ -17,6 +24,9 @@ namespace bt {
 namespace {
 constexpr float kPanelTime = 0.5f;
 constexpr float kBackdropAlpha = 100.0f / 255.0f;
+constexpr float kBoardHeight = 0.6f;   // the paddle's collision box is always this tall
+constexpr float kFullRecovery = 1800;  // seconds of the energy countdown
+constexpr int kFullEnergy = 10;
 
 TweenHandle Keep(TweenHandle tween) {
     return tween.SetAutoKill(false).SetUpdate(true).Pause();
@@ -74,8 +84,13 @@ void GameBtnManager::BuildTweens() {
 }
 
 void GameBtnManager::Start() {
+    if (AdsWrapper::_adsWrapper) AdsWrapper::_adsWrapper->HideBanner();
     // Every level begins with the offer of easy mode.
     OpenPanel(easy, easyOpenTween);
+    // Buttons keep their scene look (not ready) until an ad is there; the wrapper refreshes
+    // them when one finishes loading.
+    if (AdMiddleware::_adMiddleware && AdMiddleware::_adMiddleware->AdIsLoaded())
+        for (Button* button : btn) AdsWrapper::_adsWrapper->RewardIsLoaded(*button);
 }
 
 void GameBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
@@ -90,8 +105,32 @@ void GameBtnManager::ClosePanel(TweenHandle& closeTween) {
     closeTween.Restart();
 }
 
+void GameBtnManager::AskForAd(AdType type) {
+    if (Localization::Instance) {
+        EventSystem* events = EventSystem::current();
+        GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+        Localization::Instance->button = selected ? selected->GetComponent<Button>() : nullptr;
+    }
+    if (AdMiddleware::_adMiddleware) AdMiddleware::_adMiddleware->ShowRewardAd(type);
+}
+
 void GameBtnManager::Easy() {
     AudioManager::Instance->PlaySound("click");
+    AskForAd(AdType::Easy);
+}
+
+void GameBtnManager::EasyAd() {
+    AudioManager::Instance->PlaySound("click");
+    scale = 1.3f;
+    bcSize = 5;
+    DOScale(plate->transform(), scale, kPanelTime);
+    bc->size = {bcSize, kBoardHeight};
+    EasyClose();
+    GameObject& effect = Templates::Instantiate(eff, plate->transform().position(), plate);
+    // The effect is drawn in the paddle's own units, so it grows along with the board.
+    effect.transform().localPosition = {0, 0, 0};
+    effect.transform().localScale = {1, 1, 1};
+    effect.transform().localRotation = 0;
 }
 
 void GameBtnManager::EasyClose() {
@@ -130,6 +169,17 @@ void GameBtnManager::Continue() {
 void GameBtnManager::Home() {
     AudioManager::Instance->PlaySound("click");
     Engine::Current().scenes().LoadScene(1);
+}
+
+void GameBtnManager::AddPower() {
+    AskForAd(AdType::AddPowerGame);
+}
+
+void GameBtnManager::AddPowerAd() {
+    AudioManager::Instance->PlaySound("get");
+    PlayerPrefs::SetFloat(keys::RecoveryTime, kFullRecovery);
+    PlayerPrefs::SetInt(keys::Power, kFullEnergy);
+    AddPowerClose();
 }
 
 void GameBtnManager::AddPowerClose() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdType.h"
 #include "platform/core/Component.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -28,6 +29,7 @@ class GameBtnManager : public Component {
     GameObject* addPower = nullptr;     // the extra-energy panel
     GameObject* plate = nullptr;        // the paddle
     GameObject* easy = nullptr;         // the easy-mode offer
+    std::string eff = "eff";            // template of the easy-mode effect on the paddle
     Image* panel = nullptr;             // the backdrop that dims the level behind a panel
 
     TweenHandle panelOpenTween;
@@ -57,16 +59,25 @@ class GameBtnManager : public Component {
     // Fades the backdrop out and replays the panel's close animation, which hides it.
     void ClosePanel(TweenHandle& closeTween);
 
+    // Asks for a rewarded ad that widens the paddle for this level.
     void Easy();
+    // The easy-mode ad was watched: the paddle grows and the level starts.
+    void EasyAd();
     void EasyClose();
     void ExplanationClose();
     void Again();
     void Continue();
     void Home();
+    // Asks for a rewarded ad that fills the energy bar.
+    void AddPower();
+    // The energy ad was watched: full energy and a fresh countdown.
+    void AddPowerAd();
     void AddPowerClose();
 
   private:
     void BuildTweens();
+    // Remembers the pressed button for a failed ad, then asks for the ad.
+    static void AskForAd(AdType type);
     // Spends one energy and loads the scene, or offers energy when there is none.
     void SpendEnergyAndLoad(const std::string& scene);
 };

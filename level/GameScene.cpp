@@ -1,5 +1,6 @@
 #include "level/GameScene.h"
 
+#include "ads/AdsWrapper.h"
 #include "level/ArenaLayout.h"
 #include "level/BallTemplates.h"
 #include "level/GameBtnManager.h"
@@ -12,8 +13,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
-#include "presentation/Localization.h"
 #include "presentation/Effects.h"
+#include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
@@ -23,6 +24,7 @@ namespace bt {
 void BuildGameScene(Scene&) {
     AudioManager::CreateIn("Game");
     Localization::CreateIn();
+    AdsWrapper::CreateIn();
     auto& data = GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
     RegisterEffectTemplates();

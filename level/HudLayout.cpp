@@ -131,7 +131,8 @@ void BuildAddPower(RectTransform& root, GameBtnManager& menus) {
     menus.addPower = &addPower.gameObject();
     AddImage("energy", addPower, "sprites/ui/energy.svg", {0.5f, 0.64f}, {220, 220});
     AddInfo(addPower, "addPowerText", {0.5f, 0.42f}, {760, 160});
-    AddAdButton("AddPower", addPower, "addPowerAd", {0.5f, 0.2f}, menus);
+    AddAdButton("AddPower", addPower, "addPowerAd", {0.5f, 0.2f}, menus)
+        .onClick.AddListener([&menus] { menus.AddPower(); }, "AddPower");
     AddButton("AddPowerClose", addPower, "sprites/ui/button_close.svg", "", {0.92f, 0.95f},
               {110, 110}, [&menus] { menus.AddPowerClose(); });
 }

@@ -121,6 +121,23 @@ void BombEffect(GameObject& root) {
     Burst(root, "sprites/ui/sparkle.svg", Color::FromRgb(0xF2545B), kReach, 0.2f, 1, 0.45f);
 }
 
+// Easy mode's mark on the paddle: a soft glow under the board with sparkles at both ends, pulsing
+// for as long as the level lasts. Laid out in the paddle's own units (the board is 3.7 wide).
+void EasyEffect(GameObject& root) {
+    GameObject& glow = GameObject::Create("glow", &root);
+    SpriteRenderer& halo =
+        WorldSprite(glow, "sprites/ui/flash.svg", Color::FromRgb(0x7BE0A0, 0.5f), 1);
+    halo.size = {5.4f, 1.1f};
+    halo.sortingOrder = -1;
+    FadeSprite(halo, 0.15f, 0.6f).SetLoops(-1, LoopType::PingPong);
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& sparkle = GameObject::Create("sparkle", &root);
+        WorldSprite(sparkle, "sprites/ui/sparkle.svg", Color::FromRgb(0xFFE27A, 0.9f), 0.7f);
+        sparkle.transform().localPosition = {side * 2.6f, 0.15f, 0};
+        DOLocalRotate(sparkle.transform(), side * 180, 1.2f).SetLoops(-1, LoopType::Incremental);
+    }
+}
+
 void Register(const std::string& name, Templates::Factory factory) {
     if (!Templates::Has(name)) Templates::Register(name, std::move(factory));
 }
@@ -135,6 +152,7 @@ void RegisterEffectTemplates() {
     Register("destroyEffect", DestroyEffect);
     Register("flameEffect", FlameEffect);
     Register("bombEffect", BombEffect);
+    Register("eff", EasyEffect);
 }
 
 }  // namespace bt

@@ -1,5 +1,6 @@
 #include "presentation/LoadScene.h"
 
+#include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -18,6 +19,7 @@ namespace bt {
 void BuildLoadScene(Scene&) {
     AudioManager::CreateIn("Load");
     Localization::CreateIn();
+    AdsWrapper::CreateIn();
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
 

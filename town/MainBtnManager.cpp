@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdsWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -21,6 +22,11 @@ void MainBtnManager::OnDestroy() {
 
 void MainBtnManager::Start() {
     ShowBalances();
+    if (AdsWrapper* ads = AdsWrapper::_adsWrapper) {
+        ads->ShowBanner();
+        if (ads->AdIsLoaded())
+            for (Button* button : btn) ads->RewardIsLoaded(*button);
+    }
 }
 
 void MainBtnManager::ShowBalances() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace bt {
 
+class Button;
 class Text;
 
 // The town's buttons and counters.
@@ -14,6 +17,7 @@ class MainBtnManager : public Component {
     Text* powerNum = nullptr;  // energy, shown as the value followed by "/10"
     Text* coinNum = nullptr;
     Text* starNum = nullptr;
+    std::vector<Button*> btn;  // the rewarded-ad buttons, each with its not-ready marker last
 
     void Awake() override;
     void Start() override;

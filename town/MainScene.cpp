@@ -1,5 +1,6 @@
 #include "town/MainScene.h"
 
+#include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -31,6 +32,7 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
 void BuildMainScene(Scene&) {
     AudioManager::CreateIn("Main");
     Localization::CreateIn();
+    AdsWrapper::CreateIn();
     GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
 

@@ -112,6 +112,18 @@ void Validate(const ScriptLine& line) {
     } else if (cmd == "autoplay") {
         (void)sub({"on", "off"});
         ExpectCount(line, 2);
+    } else if (cmd == "ads") {
+        const std::string& what = sub({"fill", "latency", "reward", "close"});
+        if (what == "fill") {
+            const std::string& w = Word(line, 2);
+            if (w != "on" && w != "off") throw ScriptError(line.line, "ads fill wants on or off");
+            ExpectCount(line, 3);
+        } else if (what == "latency") {
+            if (Number(line, 2) < 0) throw ScriptError(line.line, "ads latency needs S >= 0");
+            ExpectCount(line, 3);
+        } else {
+            ExpectCount(line, 2);
+        }
     } else {
         throw ScriptError(line.line, "unknown command '" + cmd + "'");
     }
@@ -189,7 +201,9 @@ int ScenarioDriver::Run() {
 void ScenarioDriver::StartApp(int scene) {
     auto backend = std::make_unique<HeadlessBackend>(options_.size);
     backend_ = backend.get();
-    app_ = std::make_unique<GameApp>(std::move(backend), options_.seed);
+    // Headless, nobody watches a countdown: the script says when an ad has paid.
+    ads_.countdownPays = false;
+    app_ = std::make_unique<GameApp>(std::move(backend), options_.seed, ads_);
     app_->Start(scene);
     RunFrame();
 }
@@ -225,6 +239,10 @@ void ScenarioDriver::Execute(const ScriptLine& line) {
             clock_.Set(ParseMoment(line, 2));
         else
             clock_.Advance(Number(line, 2));
+        return;
+    }
+    if (cmd == "ads" && (Word(line, 1) == "fill" || Word(line, 1) == "latency")) {
+        Ads(line);
         return;
     }
     if (cmd == "scene") {
@@ -306,8 +324,28 @@ void ScenarioDriver::Execute(const ScriptLine& line) {
             GameObject::Destroy(player_->gameObject());
             player_.reset();
         }
+    } else if (cmd == "ads") {
+        Ads(line);
     } else if (cmd == "dump") {
         Dump();
+    }
+}
+
+void ScenarioDriver::Ads(const ScriptLine& line) {
+    using namespace ScriptWords;
+    const std::string& what = Word(line, 1);
+    AdNetworkSettings& settings = app_ ? AdNetwork::settings() : ads_;
+    if (what == "fill") {
+        settings.fill = Word(line, 2) == "on";
+    } else if (what == "latency") {
+        settings.latency = Number(line, 2);
+    } else {
+        bool done = what == "reward" ? AdNetwork::RewardOnScreen() : AdNetwork::CloseOnScreen();
+        if (!done)
+            throw ScriptError(line.line, what == "reward" ? "no ad on screen that can still pay"
+                                                          : "no ad on screen");
+        // Like a tap: the ad's events reach the game in the next frame.
+        RunFrame();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/driver/ScriptParser.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vec.h"
@@ -44,12 +45,15 @@ class ScenarioDriver {
     void EnsureStarted();
     void RunFrame();
     void Dump() const;
+    void Ads(const ScriptLine& line);
     HeadlessBackend& backend();
 
     Options options_;
     std::filesystem::path tempDir_;
     std::unique_ptr<PrefStore> store_;
     FakeClock clock_;
+    // What the ad network does until the app starts; then the network's own settings.
+    AdNetworkSettings ads_;
     std::unique_ptr<GameApp> app_;
     HeadlessBackend* backend_ = nullptr;
     Weak<AutoPlayer> player_;

@@ -1,0 +1,224 @@
+#include "ads/AdsWrapper.h"
+
+#include <string>
+
+#include "ads/AdMiddleware.h"
+#include "ads/AdUnits.h"
+#include "level/GameBtnManager.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/BannerView.h"
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/RewardedAd.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "presentation/AudioManager.h"
+#include "presentation/Localization.h"
+#include "town/MainBtnManager.h"
+
+namespace bt {
+
+namespace {
+constexpr std::string_view kRemoveAds = "RemoveAds";
+
+void RefreshAll(const std::vector<Button*>& buttons, AdsWrapper& ads) {
+    for (Button* button : buttons)
+        if (button) ads.RewardIsLoaded(*button);
+}
+}  // namespace
+
+AdsWrapper::AdsWrapper() = default;
+AdsWrapper::~AdsWrapper() = default;
+
+void AdsWrapper::Awake() {
+    if (_adsWrapper) {
+        GameObject::Destroy(gameObject());
+        return;
+    }
+    _adsWrapper = this;
+    kept_ = true;
+    Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+    // A player who had ads removed keeps them removed on every later start.
+    isRemoveAd = PlayerPrefs::GetInt(kRemoveAds, 0) == 1;
+}
+
+void AdsWrapper::Start() {
+    if (!kept_) return;
+    // The SDK calls back on its own thread; only the hand-over happens there.
+    Weak<Component> self(this);
+    MobileAds::Initialize([self] {
+        AdNetwork::RunOnMainThread([self] {
+            if (auto* ads = static_cast<AdsWrapper*>(self.get())) ads->HandleInitCompleteAction();
+        });
+    });
+    RequestAndLoadRewardedAd();
+}
+
+void AdsWrapper::OnDestroy() {
+    if (_adsWrapper == this) _adsWrapper = nullptr;
+}
+
+void AdsWrapper::HandleInitCompleteAction() {
+    RequestBannerAd();
+}
+
+void AdsWrapper::ShowRewardAd(AdType value) {
+    adType = value;
+    ShowRewardedAd();
+}
+
+bool AdsWrapper::AdIsLoaded() const {
+    return rewardedAd && rewardedAd->IsLoaded();
+}
+
+void AdsWrapper::RequestAndLoadRewardedAd() {
+    // This runs from the closed event of the ad it replaces, so that ad is retired rather than
+    // freed under its own callback.
+    retired_ = std::move(rewardedAd);
+    rewardedAd = std::make_unique<RewardedAd>(BT_AD_UNIT_REWARDED);
+    rewardedAd->OnAdLoaded = [this] { HandleRewardedAdLoaded(); };
+    rewardedAd->OnAdOpening = [this] { HandleRewardedAdOpening(); };
+    rewardedAd->OnUserEarnedReward = [this] { HandleShowResult(); };
+    rewardedAd->OnAdClosed = [this] { HandleRewardedAdClosed(); };
+    rewardedAd->LoadAd();
+}
+
+void AdsWrapper::ShowRewardedAd() {
+    if (rewardedAd) {
+        if (rewardedAd->IsLoaded()) {
+            rewardedAd->Show();
+            return;
+        }
+    }
+    // Nothing to show: the pressed button says so instead of doing nothing.
+    if (Localization::Instance) Localization::Instance->Fail();
+}
+
+void AdsWrapper::HandleRewardedAdLoaded() {
+    const std::string& scene = Engine::Current().scenes().activeScene().name();
+    if (scene.find("Main") != std::string::npos && MainBtnManager::Instance)
+        RefreshAll(MainBtnManager::Instance->btn, *this);
+    if (scene.find("Game") != std::string::npos && GameBtnManager::Instance)
+        RefreshAll(GameBtnManager::Instance->btn, *this);
+}
+
+void AdsWrapper::HandleRewardedAdOpening() {
+    SaveAndStopMusic(false);
+}
+
+void AdsWrapper::HandleShowResult() {
+    switch (adType) {
+        case AdType::AddPowerGame:
+            if (GameBtnManager::Instance) GameBtnManager::Instance->AddPowerAd();
+            break;
+        case AdType::Easy:
+            if (GameBtnManager::Instance) GameBtnManager::Instance->EasyAd();
+            break;
+        case AdType::AddCoin:
+        case AdType::AddPower:
+        case AdType::SignDouble:
+        case AdType::BackgroundBuy:
+        case AdType::PlateBuy:
+            // The town's screens pay these out; none of them offers an ad yet.
+            break;
+    }
+}
+
+void AdsWrapper::HandleRewardedAdClosed() {
+    RequestAndLoadRewardedAd();
+    ResumeMusic();
+}
+
+void AdsWrapper::RewardIsLoaded(Button& button) {
+    bool ready = AdIsLoaded();
+    button.interactable = ready;
+    GameObject& object = button.gameObject();
+    if (object.childCount() > 0) object.child(object.childCount() - 1).SetActive(!ready);
+}
+
+void AdsWrapper::ShowInterstitialAd() {
+    if (isRemoveAd) return;
+    RequestAndLoadInterstitialAd();
+    if (interstitialAd->IsLoaded()) {
+        SaveAndStopMusic(false);
+        Time::timeScale = 0;
+        interstitialAd->Show();
+    }
+}
+
+void AdsWrapper::RequestAndLoadInterstitialAd() {
+    if (interstitialAd) interstitialAd->Destroy();
+    interstitialAd = std::make_unique<InterstitialAd>(BT_AD_UNIT_INTERSTITIAL);
+    interstitialAd->OnAdLoaded = [this] { interstitialAd->Show(); };
+    interstitialAd->OnAdOpening = [this] { InterstitialAdOpening(); };
+    interstitialAd->OnAdClosed = [this] { DestroyInterstitialAd(); };
+    interstitialAd->LoadAd();
+}
+
+void AdsWrapper::InterstitialAdOpening() {
+    SaveAndStopMusic(true);
+}
+
+void AdsWrapper::DestroyInterstitialAd() {
+    Time::timeScale = 1;
+    ResumeMusic();
+    if (interstitialAd) interstitialAd->Destroy();
+    // Not reset here: this runs from the ad's own closed event, which must not free it.
+}
+
+void AdsWrapper::RequestBannerAd() {
+    if (isRemoveAd) return;
+    if (bannerView) bannerView->Destroy();
+    bannerView = std::make_unique<BannerView>(BT_AD_UNIT_BANNER, AdPosition::Bottom);
+    // The level hides the banner before the network is even up; a banner loading under a level
+    // must stay hidden.
+    if (Engine::Current().scenes().activeScene().name().find("Game") != std::string::npos)
+        bannerView->Hide();
+    bannerView->LoadAd();
+}
+
+void AdsWrapper::ShowBanner() {
+    if (bannerView) bannerView->Show();
+}
+
+void AdsWrapper::HideBanner() {
+    if (bannerView) bannerView->Hide();
+}
+
+void AdsWrapper::RemoveAds() {
+    if (interstitialAd) interstitialAd->Destroy();
+    interstitialAd.reset();
+    if (bannerView) bannerView->Destroy();
+    bannerView.reset();
+    PlayerPrefs::SetInt(kRemoveAds, 1);
+    isRemoveAd = true;
+}
+
+void AdsWrapper::SaveAndStopMusic(bool pause) {
+    if (!AudioManager::Instance) return;
+    AudioSource& music = *AudioManager::Instance->MusicPlayer;
+    t = music.time();
+    if (pause)
+        music.Pause();
+    else
+        music.Stop();
+}
+
+void AdsWrapper::ResumeMusic() {
+    if (!AudioManager::Instance) return;
+    AudioSource& music = *AudioManager::Instance->MusicPlayer;
+    // The music always comes back; with music switched off its volume keeps it silent.
+    music.SetTime(t);
+    music.Play();
+}
+
+void AdsWrapper::CreateIn() {
+    GameObject::Create("AdsWrapper").AddComponent<AdsWrapper>();
+    GameObject::Create("AdMiddleware").AddComponent<AdMiddleware>();
+}
+
+}  // namespace bt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/AdType.h"
+#include "platform/core/Component.h"
+
+namespace bt {
+
+class BannerView;
+class Button;
+class InterstitialAd;
+class RewardedAd;
+
+// Owns the ad objects for the whole run: keeps a rewarded ad loading, keeps the reward buttons'
+// look in step with it, silences the music while an ad plays and, once a reward is earned,
+// calls the pay-out of the screen that asked for it.
+class AdsWrapper : public Component {
+  public:
+    static inline AdsWrapper* _adsWrapper = nullptr;
+
+    AdsWrapper();
+    ~AdsWrapper() override;
+
+    std::unique_ptr<BannerView> bannerView;
+    std::unique_ptr<InterstitialAd> interstitialAd;
+    std::unique_ptr<RewardedAd> rewardedAd;
+    AdType adType = AdType::AddCoin;  // what the pending rewarded ad pays for
+    bool isRemoveAd = false;          // interstitials and the banner are off
+    float t = 0;                      // music position saved while an ad plays, seconds
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ShowRewardAd(AdType value);
+    // Shows the rewarded ad (nothing until it has loaded); with none, marks the pressed button.
+    void ShowRewardedAd();
+    void ShowInterstitialAd();
+    void RequestAndLoadRewardedAd();
+    void RequestAndLoadInterstitialAd();
+    void RequestBannerAd();
+    void ShowBanner();
+    void HideBanner();
+    // The interstitial was closed: game time, music and a fresh slot come back.
+    void DestroyInterstitialAd();
+    // Interactable with its not-ready marker (last child) hidden while an ad is loaded, else the
+    // reverse.
+    void RewardIsLoaded(Button& button);
+    // Switches interstitials and the banner off, now and on later runs.
+    void RemoveAds();
+    [[nodiscard]] bool AdIsLoaded() const;
+
+    void HandleInitCompleteAction();
+    void HandleRewardedAdLoaded();
+    void HandleRewardedAdOpening();
+    void HandleShowResult();
+    void HandleRewardedAdClosed();
+    void InterstitialAdOpening();
+
+    // Builds the wrapper (kept across scenes; a second one removes itself) and the scene's facade.
+    static void CreateIn();
+
+  private:
+    void SaveAndStopMusic(bool pause);
+    void ResumeMusic();
+    std::unique_ptr<RewardedAd> retired_;
+    bool kept_ = false;
+};
+
+}  // namespace bt
