@@ -70,11 +70,12 @@ TEST_F(RewardDispatchTest, OnlyTheLastRequestedKindIsPaid) {
 
 TEST_F(RewardDispatchTest, MusicStopsUnderAnAdAndResumesWhereItWas) {
     StartLevel();
-    Frames(90);
+    Frames(2);
     ASSERT_TRUE(Music().isPlaying());
+    Music().SetTime(12.5f);
     Watch(AdType::Easy);
     float saved = Ads().t;
-    EXPECT_GT(saved, 1.0f);
+    EXPECT_FLOAT_EQ(saved, 12.5f);
     EXPECT_FALSE(Music().isPlaying());
     ASSERT_TRUE(AdNetwork::CloseOnScreen());
     Frames(1);

@@ -29,11 +29,7 @@ TEST_F(MenuPanelsTest, EveryLevelOpensWithTheEasyModeOfferOverTheBackdrop) {
     EXPECT_EQ(Menus().scale, 1);
     EXPECT_EQ(Menus().bcSize, 3.7f);
     EXPECT_FALSE(Hud().gameStart);
-    Frames(40);
-    EXPECT_TRUE(Shown("easy"));
-    EXPECT_NEAR(Scale("easy"), 1, 1e-3);
-    EXPECT_NEAR(Menus().panel->color.a, 100.0f / 255.0f, 1e-4);
-    // No ad is ready yet: every ad button waits disabled behind its marker.
+    // No ad has loaded yet: every ad button waits disabled behind its marker.
     ASSERT_EQ(Menus().btn.size(), 2u);
     for (Button* b : Menus().btn) {
         GameObject& o = b->gameObject();
@@ -41,6 +37,15 @@ TEST_F(MenuPanelsTest, EveryLevelOpensWithTheEasyModeOfferOverTheBackdrop) {
         GameObject& marker = o.child(o.childCount() - 1);
         EXPECT_EQ(marker.name, "notReady");
         EXPECT_TRUE(marker.activeSelf());
+    }
+    Frames(40);
+    EXPECT_TRUE(Shown("easy"));
+    EXPECT_NEAR(Scale("easy"), 1, 1e-3);
+    EXPECT_NEAR(Menus().panel->color.a, 100.0f / 255.0f, 1e-4);
+    // The ad that loaded meanwhile woke them up.
+    for (Button* b : Menus().btn) {
+        EXPECT_TRUE(b->interactable) << b->gameObject().name;
+        EXPECT_FALSE(b->gameObject().child(b->gameObject().childCount() - 1).activeSelf());
     }
 }
 
