@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ads/AdMiddleware.h"
-#include "ads/AdUnits.h"
 #include "level/GameBtnManager.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"

@@ -1,6 +1,5 @@
 #include "presentation/AudioManager.h"
 
-#include "platform/ads/AdNetwork.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -34,8 +33,7 @@ void AudioManager::Update() {
     // The phone's back button (Esc on the desktop) leaves the app, except in a level, where the
     // level's own settings panel answers it.
     Engine& engine = Engine::Current();
-    // An ad on screen takes the back button for itself.
-    if (backLeavesApp_ && Input::GetKeyDown(Key::Escape) && !AdNetwork::adOnScreen() &&
+    if (backLeavesApp_ && Input::GetKeyDown(Key::Escape) &&
         engine.scenes().activeScene().name() != "Game")
         engine.NotifyQuit();
 }

@@ -9,7 +9,8 @@ namespace bt {
 // make it refuse); the scenario driver changes these between lines.
 struct AdNetworkSettings {
     bool fill = true;           // whether loads requested from now on succeed
-    double latency = 0.5;       // seconds of unscaled frame time from a load request to its answer
+    double latency = 0.5;       // seconds of unscaled frame time from a load request to its answer;
+                                // 0: a filled ad comes from the cache, loaded at once
     bool countdownPays = true;  // the end of a rewarded countdown pays (off headless: the driver
                                 // pays with RewardOnScreen)
     float rewardedSeconds = 5;  // countdown of a rewarded ad before its close button shows

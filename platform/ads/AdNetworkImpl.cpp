@@ -73,6 +73,12 @@ void AdNetworkImpl::RequestLoad(const std::shared_ptr<AdSlot>& slot) {
     const AdNetworkSettings& settings = AdNetwork::settings();
     bool fills = settings.fill && !slot->unitId.empty();
     std::weak_ptr<AdSlot> weak = slot;
+    if (fills && settings.latency <= 0) {
+        // No latency: the network has the ad cached, so it is ready when LoadAd returns.
+        slot->state = State::Loaded;
+        PostEvent(weak, AdEvent::Loaded);
+        return;
+    }
     AddJob(std::max(0.0, settings.latency), [this, weak, fills] {
         PostEvent(weak, fills ? AdEvent::Loaded : AdEvent::FailedToLoad);
     });

@@ -24,7 +24,7 @@ TEST_F(AdNetworkTest, LoadIsAnsweredOnceItsLatencyOfUnscaledFrameTimeHasPassed) 
         float timeScale;
         int framesToAnswer;
     };
-    for (Case c : {Case{0, 1, 1}, Case{0.5, 1, 30}, Case{0.5, 0, 30}, Case{1.0, 2, 60}}) {
+    for (Case c : {Case{0.5, 1, 30}, Case{0.5, 0, 30}, Case{1.0, 2, 60}}) {
         SCOPED_TRACE(testing::Message() << "latency " << c.latency << " scale " << c.timeScale);
         Time::timeScale = c.timeScale;
         AdNetwork::settings().latency = c.latency;
@@ -39,6 +39,27 @@ TEST_F(AdNetworkTest, LoadIsAnsweredOnceItsLatencyOfUnscaledFrameTimeHasPassed) 
         EXPECT_EQ(log.events, Events{"loaded"});
         EXPECT_TRUE(ad.IsLoaded());
     }
+}
+
+TEST_F(AdNetworkTest, WithoutLatencyAFilledAdIsLoadedAtOnceAndHearsSoNextFrame) {
+    AdNetwork::settings().latency = 0;
+    AdEventLog log;
+    InterstitialAd ad("interstitial");
+    log.Listen(ad);
+    ad.LoadAd();
+    EXPECT_TRUE(ad.IsLoaded());
+    ad.Show();
+    EXPECT_TRUE(AdNetwork::adOnScreen());
+    Frames();
+    // The late loaded event neither unshows nor reloads the ad on screen.
+    EXPECT_EQ(log.events, (Events{"loaded", "opening"}));
+    EXPECT_FALSE(ad.IsLoaded());
+
+    AdNetwork::settings().fill = false;
+    RewardedAd refused("rewarded");
+    log.Listen(refused);
+    refused.LoadAd();
+    EXPECT_FALSE(refused.IsLoaded());
 }
 
 TEST_F(AdNetworkTest, FillAndUnitIdAreTakenWhenTheLoadIsAsked) {

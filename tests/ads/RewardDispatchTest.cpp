@@ -115,6 +115,21 @@ TEST_F(RewardDispatchTest, InterstitialsFreezeNothingOnceRemovedAndRemovalOutliv
     EXPECT_EQ(Ads().bannerView, nullptr);
 }
 
+TEST_F(RewardDispatchTest, AnInterstitialReadyWhenAskedForFreezesGameTimeWhileShown) {
+    StartLevel();
+    AdNetwork::settings().latency = 0;  // served from the network's cache
+    Ads().ShowInterstitialAd();
+    EXPECT_EQ(Time::timeScale, 0);
+    Frames(30);
+    ASSERT_TRUE(AdNetwork::adOnScreen());
+    EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_FALSE(Music().isPlaying());
+    ASSERT_TRUE(AdNetwork::CloseOnScreen());
+    Frames(1);
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_TRUE(Music().isPlaying());
+}
+
 TEST_F(RewardDispatchTest, TheBannerStaysHiddenInALevel) {
     StartLevel();
     Frames(60);
