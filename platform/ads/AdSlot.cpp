@@ -12,4 +12,31 @@ void AdSlot::Deliver(AdEvent event) {
     owner(event);
 }
 
+std::function<void(AdEvent)> ListenerFor(AdCallbacks callbacks) {
+    return [callbacks](AdEvent event) {
+        std::function<void()>* slot = nullptr;
+        switch (event) {
+            case AdEvent::Loaded:
+                slot = callbacks.loaded;
+                break;
+            case AdEvent::FailedToLoad:
+                slot = callbacks.failedToLoad;
+                break;
+            case AdEvent::Opening:
+                slot = callbacks.opening;
+                break;
+            case AdEvent::EarnedReward:
+                slot = callbacks.earnedReward;
+                break;
+            case AdEvent::Closed:
+                slot = callbacks.closed;
+                break;
+        }
+        if (!slot || !*slot) return;
+        // Called from a copy: the handler may well destroy its ad.
+        std::function<void()> callback = *slot;
+        callback();
+    };
+}
+
 }  // namespace bt

@@ -26,4 +26,17 @@ struct AdSlot {
     void Deliver(AdEvent event);
 };
 
+// Where an ad object keeps its callback for each event; nullptr for an event its format lacks.
+struct AdCallbacks {
+    std::function<void()>* loaded = nullptr;
+    std::function<void()>* failedToLoad = nullptr;
+    std::function<void()>* opening = nullptr;
+    std::function<void()>* earnedReward = nullptr;
+    std::function<void()>* closed = nullptr;
+};
+
+// A slot listener that runs the owner's callback for each event. The callbacks must live as long
+// as the listener (the owner clears it when it goes).
+[[nodiscard]] std::function<void(AdEvent)> ListenerFor(AdCallbacks callbacks);
+
 }  // namespace bt

@@ -8,27 +8,10 @@ namespace bt {
 
 InterstitialAd::InterstitialAd(std::string unitId)
     : slot_(std::make_shared<AdSlot>(AdFormat::Interstitial, std::move(unitId))) {
-    slot_->listener = [this](AdEvent event) {
-        std::function<void()> callback;
-        switch (event) {
-            case AdEvent::Loaded:
-                callback = OnAdLoaded;
-                break;
-            case AdEvent::FailedToLoad:
-                callback = OnAdFailedToLoad;
-                break;
-            case AdEvent::Opening:
-                callback = OnAdOpening;
-                break;
-            case AdEvent::EarnedReward:
-                break;
-            case AdEvent::Closed:
-                callback = OnAdClosed;
-                break;
-        }
-        // Called from a copy: the handler may well destroy this ad.
-        if (callback) callback();
-    };
+    slot_->listener = ListenerFor({.loaded = &OnAdLoaded,
+                                   .failedToLoad = &OnAdFailedToLoad,
+                                   .opening = &OnAdOpening,
+                                   .closed = &OnAdClosed});
 }
 
 InterstitialAd::~InterstitialAd() {

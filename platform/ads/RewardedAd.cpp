@@ -8,28 +8,11 @@ namespace bt {
 
 RewardedAd::RewardedAd(std::string unitId)
     : slot_(std::make_shared<AdSlot>(AdFormat::Rewarded, std::move(unitId))) {
-    slot_->listener = [this](AdEvent event) {
-        std::function<void()> callback;
-        switch (event) {
-            case AdEvent::Loaded:
-                callback = OnAdLoaded;
-                break;
-            case AdEvent::FailedToLoad:
-                callback = OnAdFailedToLoad;
-                break;
-            case AdEvent::Opening:
-                callback = OnAdOpening;
-                break;
-            case AdEvent::EarnedReward:
-                callback = OnUserEarnedReward;
-                break;
-            case AdEvent::Closed:
-                callback = OnAdClosed;
-                break;
-        }
-        // Called from a copy: the handler may well destroy this ad.
-        if (callback) callback();
-    };
+    slot_->listener = ListenerFor({.loaded = &OnAdLoaded,
+                                   .failedToLoad = &OnAdFailedToLoad,
+                                   .opening = &OnAdOpening,
+                                   .earnedReward = &OnUserEarnedReward,
+                                   .closed = &OnAdClosed});
 }
 
 RewardedAd::~RewardedAd() {
