@@ -17,17 +17,13 @@
 #include "platform/ui/Button.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
+#include "presentation/RewardButton.h"
 #include "town/MainBtnManager.h"
 
 namespace bt {
 
 namespace {
 constexpr std::string_view kRemoveAds = "RemoveAds";
-
-void RefreshAll(const std::vector<Button*>& buttons, AdsWrapper& ads) {
-    for (Button* button : buttons)
-        if (button) ads.RewardIsLoaded(*button);
-}
 }  // namespace
 
 AdsWrapper::AdsWrapper() = default;
@@ -87,11 +83,9 @@ void AdsWrapper::RequestAndLoadRewardedAd() {
 }
 
 void AdsWrapper::ShowRewardedAd() {
-    if (rewardedAd) {
-        if (rewardedAd->IsLoaded()) {
-            rewardedAd->Show();
-            return;
-        }
+    if (AdIsLoaded()) {
+        rewardedAd->Show();
+        return;
     }
     // Nothing to show: the pressed button says so instead of doing nothing.
     if (Localization::Instance) Localization::Instance->Fail();
@@ -100,9 +94,9 @@ void AdsWrapper::ShowRewardedAd() {
 void AdsWrapper::HandleRewardedAdLoaded() {
     const std::string& scene = Engine::Current().scenes().activeScene().name();
     if (scene.find("Main") != std::string::npos && MainBtnManager::Instance)
-        RefreshAll(MainBtnManager::Instance->btn, *this);
+        RefreshButtons(MainBtnManager::Instance->btn);
     if (scene.find("Game") != std::string::npos && GameBtnManager::Instance)
-        RefreshAll(GameBtnManager::Instance->btn, *this);
+        RefreshButtons(GameBtnManager::Instance->btn);
 }
 
 void AdsWrapper::HandleRewardedAdOpening() {
@@ -133,10 +127,12 @@ void AdsWrapper::HandleRewardedAdClosed() {
 }
 
 void AdsWrapper::RewardIsLoaded(Button& button) {
-    bool ready = AdIsLoaded();
-    button.interactable = ready;
-    GameObject& object = button.gameObject();
-    if (object.childCount() > 0) object.child(object.childCount() - 1).SetActive(!ready);
+    ShowRewardButtonReady(button, AdIsLoaded());
+}
+
+void AdsWrapper::RefreshButtons(const std::vector<Button*>& buttons) {
+    for (Button* button : buttons)
+        if (button) RewardIsLoaded(*button);
 }
 
 void AdsWrapper::ShowInterstitialAd() {

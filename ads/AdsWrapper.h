@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "ads/AdType.h"
 #include "platform/core/Component.h"
@@ -47,6 +48,8 @@ class AdsWrapper : public Component {
     // Interactable with its not-ready marker (last child) hidden while an ad is loaded, else the
     // reverse.
     void RewardIsLoaded(Button& button);
+    // RewardIsLoaded for each of a screen's reward buttons.
+    void RefreshButtons(const std::vector<Button*>& buttons);
     // Switches interstitials and the banner off, now and on later runs.
     void RemoveAds();
     [[nodiscard]] bool AdIsLoaded() const;

@@ -90,7 +90,7 @@ void GameBtnManager::Start() {
     // Buttons keep their scene look (not ready) until an ad is there; the wrapper refreshes
     // them when one finishes loading.
     if (AdMiddleware::_adMiddleware && AdMiddleware::_adMiddleware->AdIsLoaded())
-        for (Button* button : btn) AdsWrapper::_adsWrapper->RewardIsLoaded(*button);
+        AdsWrapper::_adsWrapper->RefreshButtons(btn);
 }
 
 void GameBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {

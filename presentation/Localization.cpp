@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "presentation/RewardButton.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
@@ -34,11 +35,7 @@ void Localization::ReadSavedLanguage() {
 }
 
 void Localization::Fail() {
-    Button* pressed = button.get();
-    if (!pressed) return;
-    pressed->interactable = false;
-    GameObject& object = pressed->gameObject();
-    if (object.childCount() > 0) object.child(object.childCount() - 1).SetActive(true);
+    if (Button* pressed = button.get()) ShowRewardButtonReady(*pressed, false);
 }
 
 Language Localization::Current() {

@@ -24,8 +24,7 @@ void MainBtnManager::Start() {
     ShowBalances();
     if (AdsWrapper* ads = AdsWrapper::_adsWrapper) {
         ads->ShowBanner();
-        if (ads->AdIsLoaded())
-            for (Button* button : btn) ads->RewardIsLoaded(*button);
+        if (ads->AdIsLoaded()) ads->RefreshButtons(btn);
     }
 }
 

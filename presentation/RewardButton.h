@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bt {
+
+class Button;
+
+// A rewarded-ad button's look: interactable with its not-ready marker (its last child) hidden
+// when an ad can be shown, otherwise disabled behind the marker.
+void ShowRewardButtonReady(Button& button, bool ready);
+
+}  // namespace bt
