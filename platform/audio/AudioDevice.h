@@ -23,6 +23,8 @@ class AudioDevice {
     // Playback position of the voice in seconds, and seeking to one.
     [[nodiscard]] virtual float Position(VoiceId voice) const = 0;
     virtual void Seek(VoiceId voice, float seconds) = 0;
+    // The active scene was replaced: clips that are not playing may be let go.
+    virtual void SceneChanged() {}
 };
 
 }  // namespace bt

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenManager.h"
 
@@ -100,7 +102,11 @@ void Engine::Frame(float realDelta) {
     if (events.quit) NotifyQuit();
     // A paused or quitting app runs nothing: the phone has taken it off the screen.
     if (paused_ || quitRequested_) return;
-    if (scenes_.ApplyPendingLoad()) accumulator_ = 0;
+    if (scenes_.ApplyPendingLoad()) {
+        accumulator_ = 0;
+        backend_->renderer().SceneChanged();
+        backend_->audio().SceneChanged();
+    }
     StartPending();
 
     Time::unscaledDeltaTime = realDelta;

@@ -24,6 +24,7 @@ struct SpriteDraw {
     Color tint{};             // multiplies the sprite; alpha included
     float fillAmount = 1;     // horizontal fill from the left edge, 0..1
     const RectI* clip = nullptr;
+    float rasterScale = 1;  // rasterized at size * rasterScale (>= 1) and drawn shrunk to size
 };
 
 enum class TextAlign {
@@ -53,6 +54,9 @@ struct TextDraw {
     float outlineWidth = 0;     // output pixels
     const RectI* clip = nullptr;
     bool bold = false;
+    // pixelSize, the box and the outline are laid out and rasterized rasterScale (>= 1) times as
+    // large as drawn, and the result is drawn shrunk back to the box.
+    float rasterScale = 1;
 };
 
 // One line of a laid-out text, as byte offsets into that text.
@@ -85,6 +89,8 @@ class RenderDevice {
     // The sprite's own size in pixels (an SVG's width and height attributes).
     [[nodiscard]] virtual Vec2 SpriteNativeSize(std::string_view sprite) = 0;
     virtual void EndFrame() = 0;
+    // The active scene was replaced: art only the old scene drew may be let go.
+    virtual void SceneChanged() {}
 };
 
 }  // namespace bt

@@ -6,13 +6,14 @@ namespace {
 
 bool SameSprite(const SpriteDraw& a, const SpriteDraw& b) {
     return a.center == b.center && a.size == b.size && a.rotation == b.rotation &&
-           a.tint == b.tint && a.fillAmount == b.fillAmount;
+           a.tint == b.tint && a.fillAmount == b.fillAmount && a.rasterScale == b.rasterScale;
 }
 
 bool SameText(const TextDraw& a, const TextDraw& b) {
     return a.pixelSize == b.pixelSize && a.color == b.color && a.center == b.center &&
            a.size == b.size && a.rotation == b.rotation && a.align == b.align && a.wrap == b.wrap &&
-           a.outline == b.outline && a.outlineWidth == b.outlineWidth && a.bold == b.bold;
+           a.outline == b.outline && a.outlineWidth == b.outlineWidth && a.bold == b.bold &&
+           a.rasterScale == b.rasterScale;
 }
 
 bool SameClip(const std::optional<RectI>& a, const std::optional<RectI>& b) {

@@ -28,6 +28,7 @@ class StillFrameFilter : public RenderDevice {
         return device_.SpriteNativeSize(sprite);
     }
     void EndFrame() override;
+    void SceneChanged() override { device_.SceneChanged(); }
 
     // The next frame is drawn whatever it holds.
     void Invalidate() { shown_ = {}; }

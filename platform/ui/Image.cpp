@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/RasterScale.h"
 #include "platform/ui/Outline.h"
 
 namespace bt {
@@ -35,6 +36,8 @@ void Image::Draw(RenderDevice& device, const RectTransform::Layout& layout, cons
     draw.sprite = sprite;
     draw.size = {box.width * scale.x, box.height * scale.y};
     if (draw.size.x < 0.5f || draw.size.y < 0.5f) return;
+    Vec2 own = layout.toCanvas.AxisScale();
+    draw.rasterScale = RasterScale(std::max(own.x, own.y));
     draw.rotation = layout.toCanvas.RotationDegrees();
     draw.fillAmount = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
     draw.clip = clip;

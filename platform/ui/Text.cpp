@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/RasterScale.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Outline.h"
 
@@ -53,12 +54,14 @@ void Text::Draw(RenderDevice& device, const RectTransform::Layout& layout, const
     if (text.empty() || tint.a <= 0) return;
     Vec2 scale = layout.ScreenScale();
     Shown shown = Arrange(device, layout.rect.size());
-    // The canvas scale is inside ScreenScale: the label shrinks with a scaling panel.
-    int px = ToPixels(static_cast<float>(shown.size), scale.y);
-    if (px < 1 || shown.text.empty()) return;
+    // The canvas scale is inside ScreenScale: the label shrinks with a scaling panel, drawn from
+    // the raster of a nearby resting size rather than laid out anew at every frame's size.
+    float rasterScale = RasterScale(layout.toCanvas.AxisScale().y);
+    if (ToPixels(static_cast<float>(shown.size), scale.y) < 1 || shown.text.empty()) return;
     TextDraw draw;
     draw.text = shown.text;
-    draw.pixelSize = px;
+    draw.pixelSize = ToPixels(static_cast<float>(shown.size), scale.y * rasterScale);
+    draw.rasterScale = rasterScale;
     draw.color = tint;
     draw.center = layout.ScreenPoint(layout.rect.center());
     draw.size = {layout.rect.width * scale.x, layout.rect.height * scale.y};

@@ -60,5 +60,26 @@ TEST_F(SdlAudioDeviceTest, TheLoopingVoicePausesSeeksAndIsReplacedByTheNextLoop)
     EXPECT_TRUE(device.IsPlaying(next)) << "a replaced voice no longer controls the music";
 }
 
+TEST_F(SdlAudioDeviceTest, ClipsNotPlayingAreLetGoAndPlayAgainLater) {
+    VoiceId click = device.Play("Sound/click", 1, false);
+    device.Play("Music/Load", 1, true);
+    VoiceId main = device.Play("Music/Main", 1, true);
+    EXPECT_EQ(device.LoadedClips(), 2u) << "the loop that gave way is let go at once";
+
+    device.Stop(click);
+    device.SceneChanged();
+    EXPECT_EQ(device.LoadedClips(), 1u);
+    EXPECT_TRUE(device.IsPlaying(main)) << "the playing music is kept";
+    device.Pause(main);
+    device.SceneChanged();
+    EXPECT_EQ(device.LoadedClips(), 1u) << "a paused loop still owns its clip";
+    device.Resume(main);
+    EXPECT_TRUE(device.IsPlaying(main));
+
+    VoiceId again = device.Play("Sound/click", 1, false);
+    EXPECT_NE(again, 0);
+    EXPECT_TRUE(device.IsPlaying(again));
+}
+
 }  // namespace
 }  // namespace bt

@@ -33,5 +33,27 @@ TEST(LruCacheTest, ReinsertingAKeyReplacesItsValueAndCost) {
     EXPECT_EQ(*cache.Find("a"), 2);
 }
 
+TEST(LruCacheTest, DropsWhatWasNotUsedForAWhile) {
+    LruCache<int> cache(10, 100);
+    cache.Insert("kept", 1);
+    cache.Insert("idle", 2);
+    for (int tick = 0; tick < 5; ++tick) {
+        cache.Tick();
+        ASSERT_NE(cache.Find("kept"), nullptr);
+    }
+    cache.DropUnusedFor(5);
+    EXPECT_EQ(cache.Find("idle"), nullptr);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.cost(), 1u);
+
+    cache.Tick();
+    cache.DropUnusedFor(2);  // used one tick ago: stays
+    EXPECT_NE(cache.Find("kept"), nullptr);
+    cache.Tick();
+    cache.Tick();
+    cache.DropUnusedFor(2);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
 }  // namespace
 }  // namespace bt

@@ -134,5 +134,75 @@ TEST_F(SdlRenderDeviceTest, MeasuresAndDrawsLatinChineseAndArabicText) {
     }
 }
 
+TEST_F(SdlRenderDeviceTest, ArtDrawnShrunkFromALargerRasterLandsWhereItsOwnSizeWould) {
+    // A label rasterized twice as large and drawn at half that covers the same pixels.
+    auto inkedColumns = [&](const TextDraw& t) {
+        device->BeginFrame({0, 0, 0, 1});
+        device->DrawText(t);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < 200; ++x)
+            if (Inked(x, 90, x + 1, 110)) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return std::pair{first, last};
+    };
+    TextDraw resting;
+    resting.text = "0459";
+    resting.pixelSize = 24;
+    resting.center = {100, 100};
+    resting.size = {180, 40};
+    resting.color = {1, 1, 1, 1};
+    TextDraw shrunk = resting;
+    shrunk.pixelSize = 48;
+    shrunk.rasterScale = 2;
+    auto [restFirst, restLast] = inkedColumns(resting);
+    auto [shrunkFirst, shrunkLast] = inkedColumns(shrunk);
+    ASSERT_GE(restFirst, 0);
+    EXPECT_NEAR(shrunkFirst, restFirst, 2);
+    EXPECT_NEAR(shrunkLast, restLast, 2);
+
+    SpriteDraw sprite;
+    sprite.sprite = "sprites/white.svg";
+    sprite.center = {100, 100};
+    sprite.size = {40, 40};
+    sprite.tint = {1, 1, 1, 1};
+    sprite.rasterScale = 1.5f;
+    device->BeginFrame({0, 0, 0, 1});
+    device->DrawSprite(sprite);
+    EXPECT_TRUE(Inked(82, 82, 118, 118));
+    EXPECT_FALSE(Inked(122, 80, 140, 120)) << "drawn at its own size, not the raster's";
+}
+
+TEST_F(SdlRenderDeviceTest, LetsGoOfArtAtASceneChangeAndOfArtNotDrawnForAWhile) {
+    SpriteDraw sprite;
+    sprite.sprite = "sprites/white.svg";
+    sprite.center = {100, 100};
+    sprite.size = {40, 40};
+    sprite.tint = {1, 1, 1, 1};
+    TextDraw label;
+    label.text = "04:59";
+    label.pixelSize = 24;
+    label.center = {100, 30};
+    label.size = {180, 40};
+    label.color = {1, 1, 1, 1};
+    device->DrawSprite(sprite);
+    device->DrawText(label);
+    device->EndFrame();
+    EXPECT_EQ(device->CachedTextures(), 2u);
+    device->SceneChanged();
+    EXPECT_EQ(device->CachedTextures(), 0u);
+
+    // The label goes on being drawn, the sprite stops: after ten seconds of frames it is gone.
+    device->DrawSprite(sprite);
+    for (int frame = 0; frame < 700; ++frame) {
+        device->BeginFrame({0, 0, 0, 1});
+        device->DrawText(label);
+        device->EndFrame();
+    }
+    EXPECT_EQ(device->CachedTextures(), 1u);
+}
+
 }  // namespace
 }  // namespace bt

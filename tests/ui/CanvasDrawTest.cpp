@@ -80,17 +80,26 @@ TEST_F(CanvasDrawTest, ScalingPanelShrinksItsTextAndAClosedOneDrawsNothing) {
     auto& title = UI::Create("title", panel).gameObject().AddComponent<Text>();
     title.text = "Win";
     title.fontSize = 60;
+    // A scale between two steps is drawn shrunk from the raster of the step above it, so a
+    // panel scaling open does not lay out and rasterize its art anew at every frame's size.
     struct Case {
         float scale;
         size_t sprites;
-        int textPixels;  // 0: not drawn
+        int textPixels;  // rasterized at; 0: not drawn
+        float rasterScale;
     };
-    for (Case c : {Case{1, 1, 60}, Case{0.5f, 1, 30}, Case{0, 0, 0}}) {
+    for (Case c : {Case{1, 1, 60, 1}, Case{0.5f, 1, 30, 1}, Case{0.37f, 1, 30, 0.5f / 0.37f},
+                   Case{1.1f, 1, 71, 1.18921f / 1.1f}, Case{0, 0, 0, 1}}) {
         panel.transform().localScale = {c.scale, c.scale, 1};
         RecordingDevice device({1080, 1920});
         canvas->Draw(device);
-        EXPECT_EQ(device.sprites.size(), c.sprites) << c.scale;
-        EXPECT_EQ(device.labels.empty() ? 0 : device.labels[0].pixelSize, c.textPixels) << c.scale;
+        ASSERT_EQ(device.sprites.size(), c.sprites) << c.scale;
+        if (c.sprites == 0) continue;
+        EXPECT_NEAR(device.sprites[0].size.x, 600 * c.scale, 0.01f) << "drawn at its own size";
+        EXPECT_NEAR(device.sprites[0].rasterScale, c.rasterScale, 1e-4f) << c.scale;
+        ASSERT_EQ(device.labels.size(), 1u);
+        EXPECT_EQ(device.labels[0].pixelSize, c.textPixels) << c.scale;
+        EXPECT_NEAR(device.labels[0].rasterScale, c.rasterScale, 1e-4f) << c.scale;
     }
 }
 

@@ -63,6 +63,7 @@ class RecordingDevice : public HeadlessRenderDevice {
         Color tint;
         float fillAmount;
         std::optional<RectI> clip;
+        float rasterScale;
     };
     struct Label {
         std::string text;
@@ -70,14 +71,16 @@ class RecordingDevice : public HeadlessRenderDevice {
         Color color;
         Vec2 size;
         float outlineWidth;
+        float rasterScale;
     };
     using HeadlessRenderDevice::HeadlessRenderDevice;
     void DrawSprite(const SpriteDraw& d) override {
         sprites.push_back({std::string(d.sprite), d.center, d.size, d.tint, d.fillAmount,
-                           d.clip ? std::optional<RectI>(*d.clip) : std::nullopt});
+                           d.clip ? std::optional<RectI>(*d.clip) : std::nullopt, d.rasterScale});
     }
     void DrawText(const TextDraw& d) override {
-        labels.push_back({std::string(d.text), d.pixelSize, d.color, d.size, d.outlineWidth});
+        labels.push_back(
+            {std::string(d.text), d.pixelSize, d.color, d.size, d.outlineWidth, d.rasterScale});
     }
     std::vector<Sprite> sprites;
     std::vector<Label> labels;

@@ -107,8 +107,10 @@ VoiceId SdlAudioDevice::Play(std::string_view clip, float volume, bool loop) {
 }
 
 VoiceId SdlAudioDevice::PlayLoop(Mix_Chunk* clip, float volume) {
+    Mix_Chunk* previous = loop_.clip;
     HaltLoop();
     loop_ = {};
+    if (previous != clip) FreeIfIdle(previous);
     loop_.clip = clip;
     loop_.duration = static_cast<double>(clip->alen) / bytesPerSecond_;
     Mix_Volume(kLoopChannel, MixVolume(volume));
@@ -155,7 +157,38 @@ void SdlAudioDevice::ReleaseRotated() {
     Mix_HaltChannel(kLoopChannel);
     if (loop_.rotatedChunk) Mix_FreeChunk(loop_.rotatedChunk);
     loop_.rotatedChunk = nullptr;
-    loop_.rotated.clear();
+    loop_.rotated = {};  // clear() would keep the copy's memory
+}
+
+bool SdlAudioDevice::InUse(const Mix_Chunk* chunk) const {
+    if (loop_.voice && chunk == loop_.clip) return true;
+    // A paused channel counts as playing, so a paused one-shot keeps its clip.
+    for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+    return false;
+}
+
+void SdlAudioDevice::FreeIfIdle(const Mix_Chunk* chunk) {
+    if (!chunk || InUse(chunk)) return;
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+        if (it->second != chunk) continue;
+        Mix_FreeChunk(it->second);
+        chunks_.erase(it);
+        return;
+    }
+}
+
+void SdlAudioDevice::SceneChanged() {
+    if (state_ != State::Open) return;
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        // A clip that failed to load stays remembered, so it is not tried (and reported) again.
+        if (it->second && !InUse(it->second)) {
+            Mix_FreeChunk(it->second);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlAudioDevice::HaltLoop() {

@@ -14,8 +14,10 @@ struct SDL_Thread;
 
 namespace bt {
 
-// Plays clips through SDL_mixer, every clip decoded once and kept: one-shots on free mixer
-// channels, the looping voice (the one voice with a position) on a channel of its own. The
+// Plays clips through SDL_mixer, each clip decoded once and kept while it is in use: one-shots on
+// free mixer channels, the looping voice (the one voice with a position) on a channel of its own.
+// Music is four times its file's size once decoded, so a loop that gives way to another, and at a
+// scene change every clip not playing, is let go; a later Play decodes it again. The
 // device opens at the first Play, or earlier on a worker thread when asked to; without a sound
 // card it says so once on stderr and stays silent. Clips are played from the main thread only.
 class SdlAudioDevice : public AudioDevice {
@@ -40,6 +42,9 @@ class SdlAudioDevice : public AudioDevice {
     // Only the looping voice has a position; a one-shot reads 0 and ignores Seek.
     [[nodiscard]] float Position(VoiceId voice) const override;
     void Seek(VoiceId voice, float seconds) override;
+    void SceneChanged() override;
+    // Clips decoded and held now.
+    [[nodiscard]] size_t LoadedClips() const { return chunks_.size(); }
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -67,6 +72,8 @@ class SdlAudioDevice : public AudioDevice {
     // Starts the loop's clip on its channel from `seconds`, keeping its paused state.
     void StartLoopAt(double seconds);
     void ReleaseRotated();
+    [[nodiscard]] bool InUse(const Mix_Chunk* chunk) const;
+    void FreeIfIdle(const Mix_Chunk* chunk);
     void HaltLoop();
     // The mixer channel still playing a one-shot, or -1 once it finished or was reused.
     [[nodiscard]] int ChannelOf(VoiceId voice) const;

@@ -1,11 +1,8 @@
 #include "platform/backend/sdl/SdlFontLibrary.h"
 
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bt {
@@ -22,24 +19,8 @@ constexpr std::array<FaceQuery, 4> kFaces{{{"Noto Sans CJK SC", FC_WEIGHT_REGULA
                                            {"Noto Sans Arabic", FC_WEIGHT_BOLD}}};
 }  // namespace
 
-SdlFontLibrary::Mapping::~Mapping() {
-    munmap(data, size);
-}
-
-std::unique_ptr<SdlFontLibrary::Mapping> SdlFontLibrary::Map(const std::string& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    void* data = MAP_FAILED;
-    if (fstat(fd, &info) == 0 && info.st_size > 0)
-        data = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    close(fd);
-    if (data == MAP_FAILED) return nullptr;
-    return std::make_unique<Mapping>(data, static_cast<size_t>(info.st_size));
-}
-
 SdlFontLibrary::~SdlFontLibrary() {
-    fonts_.Clear();
+    for (Slot& slot : slots_) slot.font.reset();
     if (ttf_ == TtfState::Open) TTF_Quit();
 }
 
@@ -69,7 +50,7 @@ const SdlFontLibrary::FontFile* SdlFontLibrary::Locate(FontFace face) {
     if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         std::string path = reinterpret_cast<const char*>(file);
-        files_[i] = FontFile{path, index, Map(path)};
+        files_[i] = FontFile{path, index};
     } else {
         std::fprintf(stderr, "bricktown: no font found for %s\n", kFaces[i].family);
     }
@@ -77,33 +58,47 @@ const SdlFontLibrary::FontFile* SdlFontLibrary::Locate(FontFace face) {
     return files_[i] ? &*files_[i] : nullptr;
 }
 
-TTF_Font* SdlFontLibrary::Get(FontFace face, int pixelSize, int outline) {
-    if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
-    key_.clear();
-    key_ += static_cast<char>('0' + static_cast<int>(face));
-    key_ += ':';
-    key_ += std::to_string(pixelSize);
-    key_ += ':';
-    key_ += std::to_string(outline);
-    if (FontPtr* cached = fonts_.Find(key_)) return cached->get();
+FontPtr SdlFontLibrary::Open(FontFace face, int pixelSize) {
     const FontFile* file = Locate(face);
     if (!file) return nullptr;
-    FontPtr font(file->mapping ? TTF_OpenFontIndexRW(
-                                     SDL_RWFromConstMem(file->mapping->data,
-                                                        static_cast<int>(file->mapping->size)),
-                                     1, pixelSize, file->index)
-                               : TTF_OpenFontIndex(file->path.c_str(), pixelSize, file->index));
+    FontPtr font(TTF_OpenFontIndex(file->path.c_str(), pixelSize, file->index));
     if (!font) {
         std::fprintf(stderr, "bricktown: cannot open font %s: %s\n", file->path.c_str(),
                      TTF_GetError());
         broken_[static_cast<size_t>(face)] = true;  // one complaint, not one per frame
         return nullptr;
     }
-    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
     // Light hinting leaves the TrueType instructions alone: the Arabic face's would run again for
     // every advance the shaper asks for, and a label trying sizes asks for many.
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    return fonts_.Insert(key_, std::move(font)).get();
+    return font;
+}
+
+TTF_Font* SdlFontLibrary::Get(FontFace face, int pixelSize, int outline) {
+    if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
+    outline = std::max(outline, 0);
+    Slot& slot = slots_[static_cast<size_t>(face)];
+    if (!slot.font) {
+        slot.font = Open(face, pixelSize);
+        if (!slot.font) return nullptr;
+        slot.pixelSize = pixelSize;
+    } else if (slot.pixelSize != pixelSize) {
+        // Resizing keeps the face's tables and only drops the glyphs cached at the old size.
+        if (TTF_SetFontSize(slot.font.get(), pixelSize) != 0) return nullptr;
+        slot.pixelSize = pixelSize;
+    }
+    if (slot.outline != outline) {
+        // Also drops the cached glyphs: a fill and its outline take turns on one font.
+        TTF_SetFontOutline(slot.font.get(), outline);
+        slot.outline = outline;
+    }
+    return slot.font.get();
+}
+
+int SdlFontLibrary::OpenCount() const {
+    int open = 0;
+    for (const Slot& slot : slots_) open += slot.font ? 1 : 0;
+    return open;
 }
 
 }  // namespace bt

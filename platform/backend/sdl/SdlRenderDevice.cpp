@@ -49,6 +49,17 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 
 void SdlRenderDevice::EndFrame() {
     SDL_RenderPresent(window_.renderer());
+    sprites_->EndFrame();
+    texts_->EndFrame();
+}
+
+size_t SdlRenderDevice::CachedTextures() const {
+    return sprites_->size() + texts_->size();
+}
+
+void SdlRenderDevice::SceneChanged() {
+    sprites_->Clear();
+    texts_->Clear();
 }
 
 void SdlRenderDevice::SetClip(const RectI* clip) {
@@ -106,7 +117,8 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& d) {
         DrawSolid(d, d.tint);
         return;
     }
-    SDL_Texture* texture = sprites_->Get(d.sprite, Round(d.size.x), Round(d.size.y));
+    SDL_Texture* texture =
+        sprites_->Get(d.sprite, Round(d.size.x * d.rasterScale), Round(d.size.y * d.rasterScale));
     if (!texture) {
         DrawSolid(d, {kMissing.r, kMissing.g, kMissing.b, d.tint.a});
         return;
@@ -130,13 +142,16 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     style.pixelSize = d.pixelSize;
     style.bold = d.bold;
     style.color = ToSdl(d.color);
-    style.wrapWidth = d.wrap && d.size.x > 0 ? Round(d.size.x) : 0;
-    style.boxWidth = std::max(0, Round(d.size.x));
+    // Laid out and rasterized rasterScale times as large, then drawn shrunk by `shrink`.
+    float rs = std::max(d.rasterScale, 1.0f);
+    float shrink = 1 / rs;
+    style.wrapWidth = d.wrap && d.size.x > 0 ? Round(d.size.x * rs) : 0;
+    style.boxWidth = std::max(0, Round(d.size.x * rs));
     int column = static_cast<int>(d.align) % 3;
     int row = static_cast<int>(d.align) / 3;
     style.align = column;
     if (d.outline.a > 0 && d.outlineWidth > 0) {
-        style.outline = std::max(1, Round(d.outlineWidth));
+        style.outline = std::max(1, Round(d.outlineWidth * rs));
         style.outlineColor = ToSdl(d.outline);
     }
     SdlTextCache::Texture t = texts_->Get(d.text, style);
@@ -145,19 +160,20 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     // The block of lines, not the ink around it (outlines, descenders), lines up with the box.
     float left = d.center.x - d.size.x / 2;
     float top = d.center.y - d.size.y / 2;
+    Vec2 block = t.block * shrink;
     float x = column == 0   ? left
-              : column == 1 ? d.center.x - t.block.x / 2
-                            : left + d.size.x - t.block.x;
-    float y = row == 0 ? top : row == 1 ? d.center.y - t.block.y / 2 : top + d.size.y - t.block.y;
-    x -= static_cast<float>(t.x);
-    y -= static_cast<float>(t.y);
-    if (d.rotation == 0) {
+              : column == 1 ? d.center.x - block.x / 2
+                            : left + d.size.x - block.x;
+    float y = row == 0 ? top : row == 1 ? d.center.y - block.y / 2 : top + d.size.y - block.y;
+    x -= static_cast<float>(t.x) * shrink;
+    y -= static_cast<float>(t.y) * shrink;
+    if (d.rotation == 0 && rs == 1) {
         // Unturned text lands on whole pixels: drawn 1:1, half-pixel offsets would blur it.
         x = std::round(x);
         y = std::round(y);
     }
     SDL_SetTextureAlphaMod(t.texture, style.color.a);
-    SDL_FRect dst{x, y, static_cast<float>(t.w), static_cast<float>(t.h)};
+    SDL_FRect dst{x, y, static_cast<float>(t.w) * shrink, static_cast<float>(t.h) * shrink};
     SDL_FPoint pivot{d.center.x - x, d.center.y - y};
     SDL_RenderCopyExF(window_.renderer(), t.texture, nullptr, &dst, -d.rotation, &pivot,
                       SDL_FLIP_NONE);

@@ -28,7 +28,12 @@ class SdlRenderDevice : public RenderDevice {
                                         float maxWidth) override;
     [[nodiscard]] Vec2 SpriteNativeSize(std::string_view sprite) override;
     void EndFrame() override;
+    // Drops every texture: the new scene rasterizes what it draws, so the old scene's art and the
+    // new one's are never held together.
+    void SceneChanged() override;
 
+    // Sprite and label textures held now.
+    [[nodiscard]] size_t CachedTextures() const;
     // One pixel of the frame drawn so far (for checks and screenshots); slow.
     [[nodiscard]] Color ReadPixel(int x, int y) const;
 

@@ -10,7 +10,10 @@ namespace bt {
 namespace {
 constexpr size_t kMaxTextures = 256;
 constexpr long kHalfResolutionPixels = 300'000;
-constexpr size_t kMaxTextureBytes = size_t{96} << 20;
+constexpr size_t kMaxTextureBytes = size_t{24} << 20;
+// A panel hidden for ten seconds of drawing is rasterized again when it shows; a screen that
+// holds still draws no frames, so it keeps its art however long it is looked at.
+constexpr uint64_t kIdleFrames = 600;
 
 bool IsSvg(std::string_view path) {
     return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
@@ -72,6 +75,11 @@ SDL_Texture* SdlSpriteCache::Get(std::string_view sprite, int w, int h) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
     return textures_.Insert(key_, std::move(texture), bytes).get();
+}
+
+void SdlSpriteCache::EndFrame() {
+    textures_.Tick();
+    textures_.DropUnusedFor(kIdleFrames);
 }
 
 Vec2 SdlSpriteCache::NativeSize(std::string_view sprite) {

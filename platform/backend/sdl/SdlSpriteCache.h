@@ -13,7 +13,8 @@ namespace bt {
 
 // Sprite textures loaded at first draw: SVGs rasterized at the size they are drawn (in steps of
 // about 6%, so a scale tween does not rasterize every frame), PNGs as they are. Bounded by
-// count and pixel memory; a missing file is reported once and then remembered.
+// count and pixel memory, and what has not been drawn for some seconds of drawn frames goes; a
+// missing file is reported once and then remembered.
 class SdlSpriteCache {
   public:
     SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir);
@@ -22,6 +23,11 @@ class SdlSpriteCache {
     SDL_Texture* Get(std::string_view sprite, int w, int h);
     // Width and height the file declares; zero when it cannot be loaded.
     Vec2 NativeSize(std::string_view sprite);
+
+    // One more frame was drawn; art not drawn for a while is let go.
+    void EndFrame();
+    void Clear() { textures_.Clear(); }
+    [[nodiscard]] size_t size() const { return textures_.size(); }
 
     // The raster size of one side of a sprite drawn `drawn` by `other` pixels: never smaller,
     // at most about 1/16 larger, except that screen-sized art is rasterized at half size.

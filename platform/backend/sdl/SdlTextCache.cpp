@@ -6,8 +6,9 @@ namespace bt {
 
 namespace {
 constexpr size_t kMaxTextures = 256;
-constexpr size_t kMaxTextureBytes = size_t{32} << 20;
+constexpr size_t kMaxTextureBytes = size_t{8} << 20;
 constexpr size_t kMaxLayouts = 512;
+constexpr uint64_t kIdleFrames = 600;
 
 // Binary fields after the text; ints only, so there are no padding bytes in the key.
 template <size_t N>
@@ -45,6 +46,11 @@ SdlTextCache::Texture SdlTextCache::Get(std::string_view text,
     Texture info{texture.get(), w, h, block.x, block.y, block.size};
     size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     return textures_.Insert(key_, {std::move(texture), info}, bytes).info;
+}
+
+void SdlTextCache::EndFrame() {
+    textures_.Tick();
+    textures_.DropUnusedFor(kIdleFrames);
 }
 
 const TextLayout& SdlTextCache::Layout(std::string_view text, int pixelSize, bool bold,

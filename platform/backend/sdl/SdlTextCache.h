@@ -31,6 +31,11 @@ class SdlTextCache {
     // The texture for the text in that style; its colour's alpha is ignored. Empty on failure.
     Texture Get(std::string_view text, const SdlTextRasterizer::Style& style);
     const TextLayout& Layout(std::string_view text, int pixelSize, bool bold, int wrapWidth);
+    // One more frame was drawn; labels not drawn for a while (a timer's past values) are let go.
+    void EndFrame();
+    // Drops every texture; layouts are small and stay.
+    void Clear() { textures_.Clear(); }
+    [[nodiscard]] size_t size() const { return textures_.size(); }
 
   private:
     struct Entry {

@@ -13,6 +13,9 @@ constexpr const char* kTitle = "Brick Town";
 
 SdlWindow::SdlWindow(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Naming a driver turns SDL's command batching off unless it is asked for: without it every
+    // sprite is its own GL draw with its own state changes.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // Sprites are rasterized close to their drawn size, so the small remaining scale is smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
