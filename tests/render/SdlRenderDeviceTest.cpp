@@ -81,7 +81,13 @@ TEST_F(SdlRenderDeviceTest, DrawsTintedFilledAndTurnedQuadsAndSvgSprites) {
     ExpectColor(device->ReadPixel(70, 50), {0, 0, 0}, "empty half");
     ExpectColor(device->ReadPixel(50, 175), {0, 0, 1}, "turned filled half");
     ExpectColor(device->ReadPixel(50, 125), {0, 0, 0}, "turned empty half");
+    SpriteDraw fading = svg;
+    fading.center = {150, 50};
+    fading.tint = {1, 1, 1, 0.5f};
+    device->DrawSprite(fading);
+
     ExpectColor(device->ReadPixel(150, 150), {0, 1, 0}, "tinted svg");
+    ExpectColor(device->ReadPixel(150, 50), {0.5f, 0.5f, 0.5f}, "opaque art still fades");
     EXPECT_NEAR(device->SpriteNativeSize("sprites/white.svg").y, 20, 0.5f);
 }
 

@@ -117,8 +117,9 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& d) {
         DrawSolid(d, d.tint);
         return;
     }
-    SDL_Texture* texture =
+    SdlSpriteCache::Texture sprite =
         sprites_->Get(d.sprite, Round(d.size.x * d.rasterScale), Round(d.size.y * d.rasterScale));
+    SDL_Texture* texture = sprite.texture;
     if (!texture) {
         DrawSolid(d, {kMissing.r, kMissing.g, kMissing.b, d.tint.a});
         return;
@@ -126,6 +127,10 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& d) {
     SDL_Color tint = ToSdl(d.tint);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    // Opaque art (backgrounds) skips blending, the dearest part of a full-screen quad, unless it
+    // is fading.
+    SDL_SetTextureBlendMode(
+        texture, sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);

@@ -18,6 +18,20 @@ constexpr uint64_t kIdleFrames = 600;
 bool IsSvg(std::string_view path) {
     return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
 }
+
+bool IsOpaque(const SDL_Surface& surface) {
+    if (!surface.format->Amask) return true;
+    SDL_LockSurface(const_cast<SDL_Surface*>(&surface));
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w && opaque; ++x)
+            opaque = (row[x] & surface.format->Amask) == surface.format->Amask;
+    }
+    SDL_UnlockSurface(const_cast<SDL_Surface*>(&surface));
+    return opaque;
+}
 }  // namespace
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir)
@@ -57,8 +71,8 @@ SurfacePtr SdlSpriteCache::Load(std::string_view sprite, int w, int h) {
     return surface;
 }
 
-SDL_Texture* SdlSpriteCache::Get(std::string_view sprite, int w, int h) {
-    if (w <= 0 || h <= 0 || KnownMissing(sprite)) return nullptr;
+SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int h) {
+    if (w <= 0 || h <= 0 || KnownMissing(sprite)) return {};
     bool svg = IsSvg(sprite);
     int rw = svg ? RasterSize(w, h) : 0;
     int rh = svg ? RasterSize(h, w) : 0;
@@ -67,14 +81,21 @@ SDL_Texture* SdlSpriteCache::Get(std::string_view sprite, int w, int h) {
     key_ += std::to_string(rw);
     key_ += 'x';
     key_ += std::to_string(rh);
-    if (TexturePtr* cached = textures_.Find(key_)) return cached->get();
+    if (Entry* cached = textures_.Find(key_)) return {cached->texture.get(), cached->opaque};
     SurfacePtr surface = Load(sprite, rw, rh);
-    if (!surface) return nullptr;
+    if (!surface) return {};
+    // The SVG rasterizer gives RGBA bytes; software GL samples only BGRA textures (the renderer's
+    // own layout) on its fast paths, so the pixels are put in that order once here.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!surface) return {};
+    }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    if (!texture) return {};
+    Entry entry{std::move(texture), IsOpaque(*surface)};
     size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    return textures_.Insert(key_, std::move(texture), bytes).get();
+    Entry& stored = textures_.Insert(key_, std::move(entry), bytes);
+    return {stored.texture.get(), stored.opaque};
 }
 
 void SdlSpriteCache::EndFrame() {

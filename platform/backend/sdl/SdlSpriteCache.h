@@ -19,8 +19,12 @@ class SdlSpriteCache {
   public:
     SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir);
 
-    // The texture for a sprite drawn at w x h pixels, or nullptr if it cannot be loaded.
-    SDL_Texture* Get(std::string_view sprite, int w, int h);
+    struct Texture {
+        SDL_Texture* texture = nullptr;  // nullptr: the sprite cannot be loaded
+        bool opaque = false;             // every pixel fully opaque: drawn without blending
+    };
+    // The texture for a sprite drawn at w x h pixels.
+    Texture Get(std::string_view sprite, int w, int h);
     // Width and height the file declares; zero when it cannot be loaded.
     Vec2 NativeSize(std::string_view sprite);
 
@@ -40,7 +44,11 @@ class SdlSpriteCache {
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
-    LruCache<TexturePtr> textures_;
+    struct Entry {
+        TexturePtr texture;
+        bool opaque = false;
+    };
+    LruCache<Entry> textures_;
     std::unordered_map<std::string, Vec2> native_;
     std::unordered_set<std::string> missing_;
     std::string key_;
