@@ -7,6 +7,7 @@
 
 #include "app/WindowRun.h"
 #include "app/driver/ScenarioDriver.h"
+#include "platform/backend/sdl/SdlVideoDriver.h"
 
 namespace bt {
 
@@ -101,6 +102,11 @@ int RunLauncher(int argc, char** argv) {
                               static_cast<int>(screen->y),
                               !noAdFill};
         return RunWindow(options);
+    } catch (const SdlNoDisplay& e) {
+        std::cerr << "bricktown: no display to show the game on (" << e.what()
+                  << "); play it under Xvfb with \"xvfb-run -a " << argv[0]
+                  << "\" or headless with \"" << argv[0] << " --headless --script FILE\"\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "bricktown: " << e.what() << "\n";
         return 1;

@@ -12,19 +12,21 @@
 namespace bt {
 
 int RunWindow(const WindowOptions& options) {
+    SdlOptions sdl;
+    sdl.fullscreen = options.fullscreen;
+    sdl.width = options.width;
+    sdl.height = options.height;
+    // The window first: a run with no display to show it on writes no saves.
+    auto backend = std::make_unique<SdlBackend>(sdl);
     auto store = PrefStore::Open(options.dataDir);
     PlayerPrefs::Use(store.get());
     SystemClock clock;
     Clock::Use(&clock);
     Culture::UseEnvironment();
     {
-        SdlOptions sdl;
-        sdl.fullscreen = options.fullscreen;
-        sdl.width = options.width;
-        sdl.height = options.height;
         AdNetworkSettings ads;
         ads.fill = options.adFill;
-        GameApp app(std::make_unique<SdlBackend>(sdl), options.seed, ads);
+        GameApp app(std::move(backend), options.seed, ads);
         app.Start(options.firstScene);
         if (options.autoplay) AutoPlayer::Create();
         app.engine().Run();

@@ -17,6 +17,7 @@ struct WindowOptions {
 };
 
 // The desktop build: a window over SDL, the saves in dataDir, until the player closes it.
+// Throws SdlNoDisplay, before anything is written, when there is no display for the window.
 int RunWindow(const WindowOptions& options);
 
 }  // namespace bt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/ui/Utf8.h"
@@ -35,6 +36,20 @@ bool BreakBetween(char32_t before, char32_t after) {
     if (after == ' ' || NoBreakBefore(after)) return false;
     if (before == ' ') return true;
     return (IsCjk(before) || IsCjk(after)) && !NoBreakAfter(before);
+}
+
+// One Chinese character with the punctuation that stays beside it: as the last line of a
+// paragraph it would stand alone, which reads like a mistake.
+bool IsLoneCjk(std::string_view text, size_t begin, size_t end) {
+    int characters = 0;
+    bool cjk = false;
+    for (size_t i = begin; i < end; i = Utf8::Next(text, i)) {
+        char32_t c = Utf8::Decode(text, i);
+        if (NoBreakBefore(c) || NoBreakAfter(c)) continue;
+        ++characters;
+        cjk = IsCjk(c);
+    }
+    return characters == 1 && cjk;
 }
 
 // Spaces at a line's end take no room: they are where it broke.
@@ -86,6 +101,15 @@ void LineBreaker::BreakParagraph(std::string_view text, const Paragraph& paragra
     float withSpaces = 0;  // the line so far, the spaces after its last segment included
     int segments = 0;      // on the line so far
     size_t segment = paragraph.begin;
+    size_t lastSegment = paragraph.begin;  // where the line's last segment starts
+    // The last line this paragraph wrapped, while it is the last one in `lines`: it may lend its
+    // last segment to a lone character on the line after it.
+    struct Wrapped {
+        size_t index = 0;
+        size_t lastSegment = 0;
+        int segments = 0;
+    };
+    std::optional<Wrapped> above;
     for (size_t bound : bounds) {
         size_t wordEnd = TrimSpaces(text, segment, bound);
         float word = measure(segment, wordEnd);
@@ -97,6 +121,7 @@ void LineBreaker::BreakParagraph(std::string_view text, const Paragraph& paragra
                             : estimate > maxWidth;
             if (over) {
                 lines.push_back({lineStart, lineEnd, segment, measure(lineStart, lineEnd)});
+                above = Wrapped{lines.size() - 1, lastSegment, segments};
                 lineStart = segment;
                 withSpaces = 0;
                 segments = 0;
@@ -111,8 +136,17 @@ void LineBreaker::BreakParagraph(std::string_view text, const Paragraph& paragra
         }
         withSpaces += wordEnd == bound ? word : measure(piece, bound);
         lineEnd = wordEnd;
+        lastSegment = piece;
         ++segments;
         segment = bound;
+    }
+    if (segments == 1 && above && above->index + 1 == lines.size() && above->segments > 1 &&
+        IsLoneCjk(text, lineStart, lineEnd) && measure(above->lastSegment, lineEnd) <= maxWidth) {
+        TextLine& lender = lines.back();
+        lineStart = above->lastSegment;
+        lender.end = TrimSpaces(text, lender.begin, lineStart);
+        lender.next = lineStart;
+        lender.width = measure(lender.begin, lender.end);
     }
     lines.push_back({lineStart, lineEnd, paragraph.next, measure(lineStart, lineEnd)});
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -79,6 +81,41 @@ TEST_F(SdlAudioDeviceTest, ClipsNotPlayingAreLetGoAndPlayAgainLater) {
     VoiceId again = device.Play("Sound/click", 1, false);
     EXPECT_NE(again, 0);
     EXPECT_TRUE(device.IsPlaying(again));
+}
+
+// Sets an environment variable until the end of the scope.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A sound card ALSA cannot open, on any machine: ALSA's own lines about each step of the failed
+// probe stay off stderr, and the one line that says the game plays silently is all there is,
+// whether the device opens on the frame thread or on the worker.
+TEST(SdlAudioDeviceStartTest, WithoutASoundCardOneLineSaysSoAndAlsaStaysQuiet) {
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable card("AUDIODEV", "bricktown-no-such-card");
+    for (bool background : {false, true}) {
+        ::testing::internal::CaptureStderr();
+        {
+            SdlAudioDevice device;
+            if (background) device.OpenInBackground();
+            EXPECT_EQ(device.Play("Sound/click", 1, false), 0);
+        }
+        std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed.rfind("bricktown: no audio device, playing silently (", 0), 0) << printed;
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    }
 }
 
 }  // namespace

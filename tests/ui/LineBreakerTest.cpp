@@ -33,7 +33,14 @@ TEST(LineBreakerTest, BreaksAtLineBreaksSpacesAndBetweenChineseCharacters) {
         {"no width: only line breaks", "a\r\nb\rc\nd", 0, {"a", "b", "c", "d"}},
         {"a trailing break leaves an empty line", "a\n", 0, {"a", ""}},
         {"an empty text is one empty line", "", 5, {""}},
-        {"between Chinese characters", "每次被玩家木板", 3, {"每次被", "玩家木", "板"}},
+        {"between Chinese characters", "每次被玩家木板弹", 3, {"每次被", "玩家木", "板弹"}},
+        // A paragraph never ends on one Chinese character alone: the line above lends it one.
+        {"a lone last character takes one along", "每次被玩家木板", 3, {"每次被", "玩家", "木板"}},
+        {"with the punctuation that stays with it", "碰到挡板。", 4, {"碰到", "挡板。"}},
+        {"opening and closing marks go with it", "玩家木（板）", 4, {"玩家", "木（板）"}},
+        {"unless the last line would get too wide", "玩家木板。」", 3, {"玩家木", "板。」"}},
+        {"each paragraph ends on its own", "甲乙丙\n丁", 3, {"甲乙丙", "丁"}},
+        {"a lone Latin word may end a paragraph", "ab cd e", 5, {"ab cd", "e"}},
         {"closing punctuation stays on its line", "普通小球。好", 4, {"普通小", "球。好"}},
         {"Chinese beside digits", "数字为2的小球", 4, {"数字为2", "的小球"}},
         // The Arabic texts set a space before their commas; the comma stays with its number.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Window smoke test: opens the window build on a virtual 540x960 screen, photographs the screen
 # after ~3 s and closes the game with SIGTERM, as a desktop session would at logout.
-# Fails when the game dies before the photo, does not quit cleanly, or shows one flat colour.
+# Fails when the game dies before the photo, does not quit cleanly, prints anything but its one
+# line about a missing sound card, or shows one flat colour.
 #   usage: smoke.sh BRICKTOWN_EXE OUTDIR
 set -euo pipefail
 
@@ -53,6 +54,14 @@ xvfb-run -a -s "-screen 0 540x960x24" "$0" --inside "$exe" "$out" "$data" || sta
 if ((status != 0)); then
     echo "--- game output" >&2
     tail -n 20 "$out/smoke.log" >&2 || true
+    exit 1
+fi
+
+# A plain run prints nothing, or on a machine without a sound card the one line that says so.
+if grep -v -m 1 '^bricktown: no audio device, playing silently (' "$out/smoke.log" >/dev/null ||
+    (($(wc -l <"$out/smoke.log") > 1)); then
+    echo "smoke: the game printed more than its one line about sound:" >&2
+    cat "$out/smoke.log" >&2
     exit 1
 fi
 

@@ -5,8 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
+
+// alsa-lib 1.2.8 declares snd_lib_error_set_local past the end of its extern "C" block.
+extern "C" {
+#include <alsa/error.h>
+}
 
 namespace bt {
 
@@ -38,11 +44,18 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 namespace {
+void DropAlsaMessage(const char*, int, const char*, int, const char*, va_list) {}
+
 // Opens the device, or prints why not and leaves it closed. Touches no state of the device.
 bool OpenMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0)
-        return true;
+    // Without a sound card ALSA prints every step of its failed search for one, eight lines that
+    // say no more than SDL's error below. Its handler for this thread alone drops them: what the
+    // mixer's own thread reports later, once playing, still comes through.
+    snd_local_error_handler_t alsaHandler = snd_lib_error_set_local(DropAlsaMessage);
+    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                  Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0;
+    snd_lib_error_set_local(alsaHandler);
+    if (opened) return true;
     std::fprintf(stderr, "bricktown: no audio device, playing silently (%s)\n", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

@@ -2,20 +2,19 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
-#include <string>
-
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
+#include "platform/backend/sdl/SdlVideoDriver.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/StillFrameFilter.h"
 
 namespace bt {
 
 SdlBackend::SdlBackend(SdlOptions options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    SdlVideoDriver::Select();
+    // SDL tries only the drivers chosen above, so a failed start means none of them opened.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlNoDisplay(SDL_GetError());
     try {
         window_ = std::make_unique<SdlWindow>(options);
     } catch (...) {

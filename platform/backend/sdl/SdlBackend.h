@@ -17,7 +17,8 @@ class StillFrameFilter;
 // sound opens at the first clip played, fonts and sprites at their first draw.
 class SdlBackend : public Backend {
   public:
-    // Throws std::runtime_error when SDL, the window or a renderer cannot be started.
+    // Throws SdlNoDisplay when there is no display to open the window on, std::runtime_error
+    // when the window or a renderer cannot be started.
     explicit SdlBackend(SdlOptions options = {});
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
