@@ -61,6 +61,7 @@ AdOverlay::AdOverlay(std::weak_ptr<AdSlot> slot, bool rewarded, float seconds, b
       endsAt_(shownAt + std::max(0.0f, seconds)) {
     Build();
     ShowCountdown(shownAt);
+    Engine::Current().SetSuspended(true);
 }
 
 AdOverlay::~AdOverlay() {
@@ -69,6 +70,7 @@ AdOverlay::~AdOverlay() {
         root->SetActive(false);
         GameObject::Destroy(*root);
     }
+    if (Engine::HasCurrent()) Engine::Current().SetSuspended(false);
 }
 
 void AdOverlay::Build() {

@@ -12,8 +12,8 @@ struct AdSlot;
 
 // The full-screen ad on screen: its overlay objects in the scene that survives loads (a dim
 // backdrop that swallows taps, a card with the "Ad" tag, the creative and the countdown), the
-// countdown on unscaled time and the close button that appears when it ends. It removes its
-// objects when it goes.
+// countdown on unscaled time and the close button that appears when it ends. While it is up the
+// engine holds the game still; it removes its objects and lets the game go on when it goes.
 class AdOverlay {
   public:
     // `seconds` of countdown from `shownAt` (network time); a rewarded ad with `paysAtEnd` pays
