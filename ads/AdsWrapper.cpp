@@ -169,9 +169,9 @@ void AdsWrapper::RequestBannerAd() {
     if (isRemoveAd) return;
     if (bannerView) bannerView->Destroy();
     bannerView = std::make_unique<BannerView>(BT_AD_UNIT_BANNER, AdPosition::Bottom);
-    // The level hides the banner before the network is even up; a banner loading under a level
-    // must stay hidden.
-    if (Engine::Current().scenes().activeScene().name().find("Game") != std::string::npos)
+    // The banner belongs to the town, which shows it as it starts: one that loads under the
+    // loading screen or a level stays hidden.
+    if (Engine::Current().scenes().activeScene().name().find("Main") == std::string::npos)
         bannerView->Hide();
     bannerView->LoadAd();
 }

@@ -79,15 +79,18 @@ Button& AddCaptioned(const std::string& name, RectTransform& parent, const std::
 }
 
 // A rewarded-ad button: the ad badge on it and, last, the marker shown while no ad is ready.
-// No ad is ready when the level opens, so the button starts disabled behind its marker until the
-// ad network reports one loaded.
+// No ad is ready when the level opens, so the button starts disabled with its marker until the
+// ad network reports one loaded. The marker covers the badge, in the room the caption leaves
+// free, so in no language does it hide a word of the caption.
 Button& AddAdButton(const std::string& name, RectTransform& parent, const std::string& captionKey,
                     Vec2 anchor, GameBtnManager& menus) {
     Vec2 size{560, 160};
+    Vec2 badgeAnchor{0.12f, 0.5f};
+    Vec2 badgeSize{100, 100};
     Button& button = AddCaptioned(name, parent, captionKey, anchor, size, 120);
     RectTransform& rect = RectOf(button);
-    AddImage("adBadge", rect, "sprites/ui/ad_badge.svg", {0.12f, 0.5f}, {100, 100});
-    Image& marker = AddImage("notReady", rect, "sprites/ui/not_ready.svg", {0.5f, 0.5f}, size);
+    AddImage("adBadge", rect, "sprites/ui/ad_badge.svg", badgeAnchor, badgeSize);
+    Image& marker = AddImage("notReady", rect, "sprites/ui/not_ready.svg", badgeAnchor, badgeSize);
     marker.raycastTarget = false;
     button.interactable = false;
     menus.btn.push_back(&button);

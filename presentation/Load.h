@@ -15,6 +15,7 @@ class Load : public Component {
     float textTime = 0;
     bool isEnd = false;
 
+    void Start() override;
     void FixedUpdate() override;
 
   private:

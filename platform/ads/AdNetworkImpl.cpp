@@ -159,10 +159,15 @@ void AdNetworkImpl::Withdraw(const AdSlot& slot) {
 
 void AdNetworkImpl::TickFullScreen() {
     if (!overlay_) return;
-    if (Input::GetKeyDown(Key::Escape)) {
-        // The back button belongs to the ad while it is up: nothing under it may also act on
-        // it (outside a level it would leave the app).
-        Input::state().keysDown.erase(Key::Escape);
+    // The ad owns the screen, as another app would on a phone: nothing the player does while it
+    // is up reaches the game under it, not even once the ad is gone (the back button outside a
+    // level would leave the app; the tap that closes the ad would launch the paddle's ball).
+    Input::State& input = Input::state();
+    Input::ClaimPointer();
+    bool back = input.keysDown.count(Key::Escape) > 0;
+    input.keysDown.clear();
+    input.wheel = 0;
+    if (back || overlay_->CloseTapped(input)) {
         CloseFullScreen();
         return;
     }

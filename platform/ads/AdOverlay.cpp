@@ -13,6 +13,7 @@
 #include "platform/localization/LocalizedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -61,6 +62,7 @@ AdOverlay::AdOverlay(std::weak_ptr<AdSlot> slot, bool rewarded, float seconds, b
       endsAt_(shownAt + std::max(0.0f, seconds)) {
     Build();
     ShowCountdown(shownAt);
+    Engine::Current().SetSuspended(true);
 }
 
 AdOverlay::~AdOverlay() {
@@ -69,10 +71,12 @@ AdOverlay::~AdOverlay() {
         root->SetActive(false);
         GameObject::Destroy(*root);
     }
+    if (Engine::HasCurrent()) Engine::Current().SetSuspended(false);
 }
 
 void AdOverlay::Build() {
     Canvas& canvas = UI::CreateCanvas("adOverlay", false, AdLook::kOverlayOrder);
+    canvas_ = &canvas;
     GameObject& root = canvas.gameObject();
     Engine::Current().scenes().DontDestroyOnLoad(root);
     root_ = &root;
@@ -102,6 +106,7 @@ void AdOverlay::Build() {
 
     RectTransform& close = Place("adClose", card, {1, 1}, {-30, -30}, {110, 110});
     AddImage(close, AdLook::kClose, true);
+    // The ad reads its own taps (CloseTapped); the button serves whoever presses it by name.
     close.gameObject().AddComponent<Button>().onClick.AddListener(
         [] { AdNetwork::CloseOnScreen(); }, "Close");
     close_ = &close.gameObject();
@@ -123,6 +128,21 @@ void AdOverlay::EndCountdown() {
     if (!root_) return;
     close_->SetActive(true);
     ShowCountdown(endsAt_);
+}
+
+bool AdOverlay::CloseTapped(const Input::State& pointer) {
+    // A gesture that was under way when the ad came up closes nothing, even ending on the button.
+    if (pointer.pressed) pressedClose_ = OnClose(pointer.pointer);
+    if (!pointer.released) return false;
+    bool tapped = pressedClose_ && OnClose(pointer.pointer);
+    pressedClose_ = false;
+    return tapped;
+}
+
+bool AdOverlay::OnClose(Vec2 screenPoint) const {
+    if (!root_ || !close_->activeSelf()) return false;
+    Graphic* hit = canvas_->Raycast(screenPoint);
+    return hit && &hit->gameObject() == close_;
 }
 
 void AdOverlay::MarkPaid() {

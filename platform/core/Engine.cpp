@@ -110,10 +110,12 @@ void Engine::Frame(float realDelta) {
     StartPending();
 
     Time::unscaledDeltaTime = realDelta;
-    Time::deltaTime = realDelta * Time::timeScale;
     Time::unscaledTime += realDelta;
-    Time::time += Time::deltaTime;
     RunFrameServices();
+    // Taken after the services: the ad network's pump may just have put an ad up or taken one
+    // down, and the whole frame must agree on whether the game stands.
+    Time::deltaTime = suspended_ ? 0 : realDelta * Time::timeScale;
+    Time::time += Time::deltaTime;
 
     accumulator_ += Time::deltaTime;
     while (accumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {

@@ -46,11 +46,19 @@ class Engine {
     void NotifyPause(bool paused);
     void NotifyQuit();
 
+    // A full-screen layer over the game (the ad on screen) holds it still, as a phone app under
+    // an ad stands: while suspended no fixed step runs and scaled time, its timers and tweens
+    // stand; Update, unscaled time and unscaled tweens go on. The game's time scale is left as
+    // the game set it. A frame service that sets it decides that very frame.
+    void SetSuspended(bool suspended) { suspended_ = suspended; }
+    [[nodiscard]] bool suspended() const { return suspended_; }
+
     int targetFrameRate = 60;
 
     // Platform services that run at the start of every frame on the frame thread (the ad
-    // network's pump): after Awake/Start and the clock's advance, before the fixed steps, in the
-    // order added. Ids are unique across engines, so removing one from another engine is a no-op.
+    // network's pump): after Awake/Start and the advance of unscaled time, before the frame's
+    // scaled time is taken and the fixed steps run, in the order added. Ids are unique across
+    // engines, so removing one from another engine is a no-op.
     using FrameServiceId = uint64_t;
     FrameServiceId AddFrameService(std::function<void()> service);
     void RemoveFrameService(FrameServiceId id);
@@ -78,6 +86,7 @@ class Engine {
     std::vector<std::pair<FrameServiceId, std::function<void()>>> frameServices_;
     double accumulator_ = 0;
     bool paused_ = false;
+    bool suspended_ = false;
     bool quitRequested_ = false;
 };
 

@@ -3,6 +3,7 @@
 namespace bt {
 
 // Game time as components see it. The engine fills it each frame; timeScale is the game's to set.
+// While the engine holds the game still (an ad on screen), scaled time stands whatever the scale.
 struct Time {
     static inline float deltaTime = 0;          // scaled seconds of this frame
     static inline float unscaledDeltaTime = 0;  // real seconds of this frame

@@ -12,9 +12,9 @@ enum class Key { Escape, Space, Left, Right, A, D, F11, Enter };
 // The primary pointer (mouse or first finger) and the keys, in screen pixels (origin top left).
 class Input {
   public:
-    [[nodiscard]] static bool GetMouseButtonDown() { return state().pressed; }
-    [[nodiscard]] static bool GetMouseButton() { return state().held; }
-    [[nodiscard]] static bool GetMouseButtonUp() { return state().released; }
+    [[nodiscard]] static bool GetMouseButtonDown() { return state().pressed && !state().claimed; }
+    [[nodiscard]] static bool GetMouseButton() { return state().held && !state().claimed; }
+    [[nodiscard]] static bool GetMouseButtonUp() { return state().released && !state().claimed; }
     [[nodiscard]] static Vec2 mousePosition() { return state().pointer; }
     [[nodiscard]] static float wheelDelta() { return state().wheel; }
     [[nodiscard]] static bool GetKeyDown(Key k) { return state().keysDown.count(k) > 0; }
@@ -26,6 +26,7 @@ class Input {
         bool pressed = false;
         bool held = false;
         bool released = false;
+        bool claimed = false;  // see ClaimPointer
         float wheel = 0;
         std::set<Key> keysDown;
         std::set<Key> keysHeld;
@@ -37,6 +38,7 @@ class Input {
     // Clears the one-frame edges before a new frame's events come in.
     static void BeginFrame() {
         auto& s = state();
+        if (!s.held) s.claimed = false;
         s.pressed = s.released = false;
         s.wheel = 0;
         s.keysDown.clear();
@@ -59,6 +61,12 @@ class Input {
         state().keysHeld.insert(k);
     }
     static void KeyUp(Key k) { state().keysHeld.erase(k); }
+
+    // A layer over the game (the ad on screen) takes the pointer: until the gesture under way
+    // ends, the queries above read no press, hold or release, so nothing of a gesture that began
+    // or ended on that layer reaches the game. The layer itself reads state().
+    static void ClaimPointer() { state().claimed = true; }
+    [[nodiscard]] static bool pointerClaimed() { return state().claimed; }
 
     // Input made by code rather than a device (the scenario driver, the built-in player): it is
     // taken in at the start of the next frame, after the device's own events.

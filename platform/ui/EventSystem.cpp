@@ -59,6 +59,10 @@ bool EventSystem::IsPointerOverUI() const {
 }
 
 void EventSystem::Update() {
+    if (Input::pointerClaimed()) {
+        DropGesture();
+        return;
+    }
     Vec2 p = Input::mousePosition();
     if (Input::GetMouseButtonDown()) PointerDown(p);
     if (tracking_ && (Input::GetMouseButton() || Input::GetMouseButtonUp())) PointerHeld(p);
@@ -71,7 +75,7 @@ void EventSystem::Update() {
 
 void EventSystem::PointerDown(Vec2 screenPoint) {
     // A release we never saw (focus lost mid-drag) must not leave a list stuck in its drag.
-    if (ScrollRect* old = pressedScroll_.get(); old && dragging_) old->EndDrag();
+    DropGesture();
     Graphic* hit = Raycast(screenPoint);
     GameObject* target = hit ? &hit->gameObject() : nullptr;
     pressOnUI_ = hit != nullptr;
@@ -91,6 +95,14 @@ void EventSystem::PointerHeld(Vec2 screenPoint) {
         scroll->BeginDrag(downAt_);
     }
     if (dragging_) scroll->Drag(screenPoint);
+}
+
+void EventSystem::DropGesture() {
+    if (ScrollRect* scroll = pressedScroll_.get(); scroll && dragging_) scroll->EndDrag();
+    pressedButton_.reset();
+    pressedScroll_.reset();
+    tracking_ = false;
+    dragging_ = false;
 }
 
 void EventSystem::PointerUp(Vec2 screenPoint) {

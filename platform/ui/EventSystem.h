@@ -16,7 +16,8 @@ class ScrollRect;
 // then the last drawn); the Button on that object or its nearest ancestor is pressed on release
 // if the pointer is still over it and no drag started. Moving past dragThreshold while over a
 // scroll view drags it instead. One per scene; it runs whatever the time scale, so paused
-// panels still take taps.
+// panels still take taps. A gesture a layer over the game has claimed (Input::ClaimPointer) is
+// dropped: no press, no drag.
 class EventSystem : public Component {
   public:
     float dragThreshold = 10;  // screen pixels
@@ -43,6 +44,7 @@ class EventSystem : public Component {
     void PointerDown(Vec2 screenPoint);
     void PointerHeld(Vec2 screenPoint);
     void PointerUp(Vec2 screenPoint);
+    void DropGesture();
 
     Weak<GameObject> selected_;
     Weak<Button> pressedButton_;

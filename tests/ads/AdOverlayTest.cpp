@@ -50,6 +50,7 @@ TEST_F(AdOverlayTest, ShowNeedsALoadedAdAndOnlyOneFullScreenAdIsUpAtATime) {
     Load(interstitial);
     ShowRewarded();
     ASSERT_TRUE(AdNetwork::adOnScreen());
+    EXPECT_TRUE(engine.suspended());  // the game stands under the ad
     EXPECT_FALSE(rewarded.IsLoaded());
     auto* overlay = Shown("adOverlay")->GetComponent<Canvas>();
     EXPECT_FALSE(overlay->behindWorld);
@@ -62,6 +63,7 @@ TEST_F(AdOverlayTest, ShowNeedsALoadedAdAndOnlyOneFullScreenAdIsUpAtATime) {
     AdNetwork::CloseOnScreen();
     Frames();
     EXPECT_FALSE(Shown("adOverlay"));
+    EXPECT_FALSE(engine.suspended());
     interstitial.Show();
     EXPECT_TRUE(Shown("adOverlay"));
 }
@@ -187,6 +189,7 @@ TEST_F(AdOverlayTest, DroppingTheShownAdTakesItDownWithoutAnEvent) {
         drop(ad);
         EXPECT_FALSE(AdNetwork::adOnScreen());
         EXPECT_FALSE(Shown("adOverlay"));
+        EXPECT_FALSE(engine.suspended());
         Frames();
         EXPECT_EQ(log.events, Events{"loaded"});
     }

@@ -99,5 +99,32 @@ TEST_F(ScrollRectTest, EntriesScrolledOutOfTheViewportCannotBeTappedAndTheWheelS
     EXPECT_FLOAT_EQ(contentY(), 800 - 2 * scroll->scrollSensitivity);
 }
 
+TEST_F(ScrollRectTest, AGestureTakenOverByALayerAboveLetsTheListGoAndTapsNothing) {
+    backend().QueuePointerDown({540, 960});
+    Frame();
+    backend().QueuePointerMove({540, 860});
+    Frame();
+    ASSERT_TRUE(scroll->dragging());
+    Input::ClaimPointer();  // an ad comes up over the list mid-drag
+    backend().QueuePointerMove({540, 560});
+    Frame();
+    EXPECT_FALSE(scroll->dragging());
+    EXPECT_LT(contentY(), 200);  // the finger's last 300 never reached it
+    backend().QueuePointerUp({540, 560});
+    Frame();
+
+    scroll->SetNormalizedPosition({0, 1});
+    Vec2 at = button->gameObject().GetComponent<RectTransform>()->ScreenCenter();
+    backend().QueuePointerDown(at);
+    Frame();
+    Input::ClaimPointer();
+    backend().QueuePointerUp(at);
+    Frame();
+    EXPECT_EQ(clicks, 0);
+    // The claim ended with its gesture: the next tap is the list's again.
+    Tap(at);
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace bt
