@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "level/Block.h"
 #include "level/ColliderSize.h"
@@ -12,11 +14,13 @@
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/level/LevelFixture.h"
+#include "tests/ui/UiTestScene.h"
 
 namespace bt {
 namespace {
@@ -132,6 +136,28 @@ TEST_F(ArenaLayoutTest, ARefitKeepsTheEasyModeBoard) {
     // The 3:4 frame shrinks the paddle's holder; the board stays wide on it.
     EXPECT_NEAR(paddle.localScale.x, 1.3f, 1e-4);
     EXPECT_NEAR(paddle.lossyScale().x, 1.3f * 0.5f * (1 - 0.12667f), 1e-4);
+}
+
+TEST_F(ArenaLayoutTest, OnALandscapeScreenOnlyTheBackgroundReachesTheWindowsEdges) {
+    StartLevel({1200, 600});  // the frame: 450 x 600 from x = 375
+    RecordingDevice device({1200, 600});
+    Renderer().Render(app->engine().scenes(), device);
+    const std::string& art = UIManager::Instance->background->sprite;
+    float left = 1200;
+    float right = 0;
+    for (const auto& d : device.sprites) {
+        if (d.clip) {
+            EXPECT_EQ(d.clip->x, 375) << d.sprite;
+            EXPECT_EQ(d.clip->w, 450) << d.sprite;
+            continue;
+        }
+        // The background's copies and the veil over them draw beside the frame, nothing else.
+        EXPECT_TRUE(d.sprite == art || d.sprite.empty()) << d.sprite;
+        left = std::min(left, d.center.x - d.size.x / 2);
+        right = std::max(right, d.center.x + d.size.x / 2);
+    }
+    EXPECT_LE(left, 0);
+    EXPECT_GE(right, 1200);
 }
 
 }  // namespace
