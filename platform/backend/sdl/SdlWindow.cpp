@@ -16,7 +16,8 @@ SdlWindow::SdlWindow(const SdlOptions& options) {
     // Sprites are rasterized close to their drawn size, so the small remaining scale is smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Hidden until it has its size, so a fullscreen start does not flash the window first.
+    if (options.fullscreen) flags |= SDL_WINDOW_HIDDEN;
     // Asking for GL up front spares the renderer from recreating the window to get it.
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.width, options.height, flags | SDL_WINDOW_OPENGL);
@@ -32,6 +33,10 @@ SdlWindow::SdlWindow(const SdlOptions& options) {
         throw std::runtime_error("cannot create a renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (options.fullscreen) {
+        EnterFullscreen();
+        SDL_ShowWindow(window_);
+    }
 }
 
 SdlWindow::~SdlWindow() {
@@ -45,8 +50,28 @@ bool SdlWindow::accelerated() const {
 }
 
 void SdlWindow::ToggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen_)
+        LeaveFullscreen();
+    else
+        EnterFullscreen();
+}
+
+void SdlWindow::EnterFullscreen() {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
+}
+
+void SdlWindow::LeaveFullscreen() {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    fullscreen_ = false;
 }
 
 Vec2 SdlWindow::OutputSize() const {
