@@ -9,7 +9,8 @@ namespace bt {
 
 namespace {
 constexpr const char* kTitle = "Brick Town";
-}
+constexpr Uint64 kFrameWait = 250;  // the longest wait for a window manager's frame, milliseconds
+}  // namespace
 
 SdlWindow::SdlWindow(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -61,6 +62,7 @@ void SdlWindow::EnterFullscreen() {
     if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_GetWindowBordersSize(window_, &frameTop_, &frameLeft_, nullptr, nullptr);
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, display.x, display.y);
     SDL_SetWindowSize(window_, display.w, display.h);
@@ -69,9 +71,24 @@ void SdlWindow::EnterFullscreen() {
 
 void SdlWindow::LeaveFullscreen() {
     SDL_SetWindowBordered(window_, SDL_TRUE);
+    WaitForFrame();
     SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
     fullscreen_ = false;
+}
+
+void SdlWindow::WaitForFrame() const {
+    // A window manager frames the window again a moment after it gets its border back; placed
+    // before SDL has heard of that frame, the window would come back lower by its title bar.
+    Uint64 until = SDL_GetTicks64() + kFrameWait;
+    int top = 0;
+    int left = 0;
+    do {
+        SDL_PumpEvents();
+        SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+        if (top == frameTop_ && left == frameLeft_) return;
+        SDL_Delay(5);
+    } while (SDL_GetTicks64() < until);
 }
 
 Vec2 SdlWindow::OutputSize() const {

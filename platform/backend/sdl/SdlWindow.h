@@ -36,11 +36,14 @@ class SdlWindow {
   private:
     void EnterFullscreen();
     void LeaveFullscreen();
+    void WaitForFrame() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;
-    RectI windowed_;  // where the window was before it went fullscreen, screen points
+    RectI windowed_;    // where the window was before it went fullscreen, screen points
+    int frameTop_ = 0;  // the window manager's frame around it then (none: 0)
+    int frameLeft_ = 0;
 };
 
 }  // namespace bt
