@@ -8,7 +8,7 @@ PACKAGES := cmake g++ make pkg-config python3 \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev \
 	libbox2d-dev libsqlite3-dev libfribidi-dev libfontconfig-dev libharfbuzz-dev \
 	nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick
+	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick xdotool
 
 .PHONY: all deps configure build run test asan tsan bench levels format clean
 

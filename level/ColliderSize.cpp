@@ -24,6 +24,17 @@ Vec2 ColliderSize::ScreenRect(Vec2 screen) {
 }
 
 void ColliderSize::Start() {
+    Fit();
+    if (plate) plate->SetActive(true);
+}
+
+void ColliderSize::Update() {
+    if (ScreenRect({Screen::width(), Screen::height()}) != rt) Fit();
+}
+
+void ColliderSize::Fit() {
+    // A minimised window has no size to stand walls around; they wait for the next real one.
+    if (Screen::width() <= 0 || Screen::height() <= 0) return;
     rt = ScreenRect({Screen::width(), Screen::height()});
     float w = rt.x;
     float h = rt.y;
@@ -37,7 +48,6 @@ void ColliderSize::Start() {
     three->size = {200, h};
     four->offset = {0, -(h / 2 + 40)};
     four->size = {2000, 200};
-    if (plate) plate->SetActive(true);
 }
 
 void ColliderSize::OnTriggerEnter(Collider& other) {

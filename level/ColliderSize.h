@@ -9,7 +9,8 @@ class BoxCollider2D;
 class GameObject;
 
 // The arena: places the four walls around the screen rectangle (in canvas units, the object is
-// scaled to world units), shows the paddle, and treats what falls into the bottom trigger as out.
+// scaled to world units) and again whenever the screen's frame changes size, shows the paddle,
+// and treats what falls into the bottom trigger as out.
 class ColliderSize : public Component {
   public:
     BoxCollider2D* one = nullptr;    // top wall
@@ -21,6 +22,7 @@ class ColliderSize : public Component {
     float worldWidth = 5.6f;  // the rectangle spans the visible width, in world units
 
     void Start() override;
+    void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
     // Exactly one object with a Ball is live: the one that just fell out was the last.
@@ -29,6 +31,9 @@ class ColliderSize : public Component {
 
     // The screen rectangle in canvas units for a screen of that many pixels.
     [[nodiscard]] static Vec2 ScreenRect(Vec2 screenPixels);
+
+  private:
+    void Fit();
 };
 
 }  // namespace bt

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "state/DataManager.h"
@@ -31,24 +32,33 @@ void GameCamera::Start() {
         Engine::Current().scenes().LoadScene(1);
         return;
     }
+    // The holder, not the paddle: easy mode and the long board scale the paddle itself.
+    Transform& holder = plate->parent()->transform();
+    plateAt_ = holder.localPosition;
+    plateScale_ = holder.localScale;
+    blockScale_ = block->transform().localScale;
     Fit();
+}
+
+void GameCamera::Update() {
+    if (block && (Screen::width() != screenWidth || Screen::height() != screenHeight)) Fit();
 }
 
 void GameCamera::Fit() {
     screenHeight = Screen::height();
     screenWidth = Screen::width();
+    // A minimised window has no size to fit; the next real one is fitted when it comes.
+    if (screenWidth <= 0 || screenHeight <= 0) return;
     fact_aspect_ratio = screenWidth / screenHeight;
     float size = init_aspect_ratio * orthographicsize / fact_aspect_ratio;
     gameObject().GetComponent<Camera>()->orthographicSize = size;
     gap = orthographicsize - size;
-    Vec3 at = plate->transform().position();
-    plate->transform().SetPosition({at.x, at.y + gap, at.z});
-    if (gap > 0) {
-        for (GameObject* o : {plate, block}) {
-            Vec3& s = o->transform().localScale;
-            s = {s.x - 0.1f * gap, s.y - 0.1f * gap, 0};
-        }
-    }
+    // Only wider screens shrink the paddle and the field, by a tenth of the gap.
+    float shrink = gap > 0 ? 1 - 0.1f * gap : 1;
+    Transform& holder = plate->parent()->transform();
+    holder.localPosition = {plateAt_.x, plateAt_.y + gap, plateAt_.z};
+    holder.localScale = {plateScale_.x * shrink, plateScale_.y * shrink, plateScale_.z};
+    block->transform().localScale = {blockScale_.x * shrink, blockScale_.y * shrink, blockScale_.z};
 }
 
 }  // namespace bt

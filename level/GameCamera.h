@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Vec.h"
 
 namespace bt {
 
 class GameObject;
 
 // On the level's camera: brings in the level's brick field, then fits the view so the visible
-// width is the same on every screen, keeping the paddle at its distance from the bottom edge.
+// width is the same on every screen, keeping the paddle at its distance from the bottom edge; it
+// fits again whenever the screen's frame changes size.
 class GameCamera : public Component {
   public:
     static inline GameCamera* Instance = nullptr;
@@ -18,15 +20,22 @@ class GameCamera : public Component {
     float screenWidth = 0;
     float fact_aspect_ratio = 0;
     float gap = 0;
-    GameObject* plate = nullptr;
+    GameObject* plate = nullptr;  // the paddle; the fit moves and scales the holder it hangs on
     GameObject* block = nullptr;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     void Fit();
+
+    // The layout's own place and sizes, so that every fit starts from them and refits never add
+    // up.
+    Vec3 plateAt_;
+    Vec3 plateScale_;
+    Vec3 blockScale_;
 };
 
 }  // namespace bt

@@ -177,9 +177,7 @@ void BuildHud(const DataManager& data, GameBtnManager& menus, int) {
     menus.plate = &plate;
     menus.bc = plate.GetComponent<BoxCollider2D>();
 
-    Canvas& back = UI::CreateCanvas("background", true);
-    hud.background = &AddImage("backgroundImage", RectOf(back), "", {0.5f, 0.5f}, {1080, 1920});
-    RectOf(*hud.background).SetAnchorsStretch();
+    hud.background = &SceneKit::AddBackground("background", "backgroundImage", "");
 
     Canvas& front = UI::CreateCanvas("Canvas", false, 1);
     RectTransform& root = RectOf(front);

@@ -3,7 +3,6 @@
 #include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -20,12 +19,9 @@ void BuildLoadScene(Scene&) {
     AudioManager::CreateIn("Load");
     Localization::CreateIn();
     AdsWrapper::CreateIn();
+    SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/load_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
-
-    Image& back = SceneKit::AddImage("background", root, "sprites/ui/load_background.svg",
-                                     {0.5f, 0.5f}, {1080, 1920});
-    back.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
     Text& title = SceneKit::AddLabel("title", root, "", 150, Palette::kCream, {0.5f, 0.7f},
                                      {900, 260}, {}, "gameName");
     title.bold = true;

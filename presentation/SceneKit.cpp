@@ -4,6 +4,7 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +28,18 @@ Image& AddImage(const std::string& name, RectTransform& parent, const std::strin
                 Vec2 anchor, Vec2 size, Vec2 offset) {
     auto& image = Place(name, parent, anchor, size, offset).gameObject().AddComponent<Image>();
     image.sprite = sprite;
+    return image;
+}
+
+Image& AddBackground(const std::string& canvasName, const std::string& name,
+                     const std::string& sprite) {
+    Canvas& canvas = UI::CreateCanvas(canvasName, true);
+    canvas.fillWindow = true;
+    canvas.besideVeil = Palette::kCocoa;
+    canvas.besideVeil.a = 0.25f;
+    Image& image = AddImage(name, *canvas.gameObject().GetComponent<RectTransform>(), sprite,
+                            {0.5f, 0.5f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+    image.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
     return image;
 }
 

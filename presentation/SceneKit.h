@@ -35,6 +35,10 @@ ShrinkText& AddShrinkLabel(const std::string& name, RectTransform& parent, const
 Button& AddButton(const std::string& name, RectTransform& parent, const std::string& sprite,
                   const std::string& captionKey, Vec2 anchor, Vec2 size,
                   std::function<void()> handler, Vec2 offset = {});
+// A scene's background, stretched over a canvas of its own behind everything else; beside a
+// letterboxed frame it carries on, copy after copy, under a veil that keeps the game standing out.
+Image& AddBackground(const std::string& canvasName, const std::string& name,
+                     const std::string& sprite);
 // A panel hidden at scale 0 until its open animation plays: a card with a ribbon title.
 RectTransform& AddPanel(const std::string& name, RectTransform& parent, const std::string& titleKey,
                         Vec2 size);

@@ -3,7 +3,6 @@
 #include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -36,11 +35,9 @@ void BuildMainScene(Scene&) {
     GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
 
+    SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/town_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
-    Image& back = SceneKit::AddImage("background", root, "sprites/ui/town_background.svg",
-                                     {0.5f, 0.5f}, {1080, 1920});
-    back.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
 
     auto& menus = GameObject::Create("MainBtnManager").AddComponent<MainBtnManager>();
     RectTransform& bar = SceneKit::Place("topBar", root, {0.5f, 1}, {1080, 160}, {0, -110});

@@ -7,6 +7,14 @@
 
 namespace bt {
 
+namespace {
+Vec2 FrameCentre() {
+    RectI f = Screen::frame();
+    return {static_cast<float>(f.x) + static_cast<float>(f.w) / 2,
+            static_cast<float>(f.y) + static_cast<float>(f.h) / 2};
+}
+}  // namespace
+
 Camera::Camera() {
     Live().push_back(this);
 }
@@ -39,14 +47,15 @@ Vec2 Camera::ScreenToWorldPoint(Vec2 screenPx) const {
     float ppu = pixelsPerUnit();
     if (ppu <= 0) return transform().position().xy();
     Vec2 centre = transform().position().xy();
-    return {centre.x + (screenPx.x - Screen::width() / 2) / ppu,
-            centre.y - (screenPx.y - Screen::height() / 2) / ppu};
+    Vec2 middle = FrameCentre();
+    return {centre.x + (screenPx.x - middle.x) / ppu, centre.y - (screenPx.y - middle.y) / ppu};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
     float ppu = pixelsPerUnit();
     Vec2 d = world - transform().position().xy();
-    return {Screen::width() / 2 + d.x * ppu, Screen::height() / 2 - d.y * ppu};
+    Vec2 middle = FrameCentre();
+    return {middle.x + d.x * ppu, middle.y - d.y * ppu};
 }
 
 }  // namespace bt

@@ -7,8 +7,9 @@
 
 namespace bt {
 
-// An orthographic view of the world centred on its object's position; it maps between world
-// units and screen pixels (origin top left, y down) and clears the frame with its colour.
+// An orthographic view of the world centred on its object's position, shown in the screen's frame;
+// it maps between world units and screen pixels (origin top left, y down) and clears the window
+// with its colour.
 class Camera : public Component {
   public:
     Camera();
@@ -22,9 +23,9 @@ class Camera : public Component {
 
     [[nodiscard]] Vec2 ScreenToWorldPoint(Vec2 screenPx) const;
     [[nodiscard]] Vec2 WorldToScreenPoint(Vec2 world) const;
-    // Screen width over height.
+    // The frame's width over its height.
     [[nodiscard]] float aspect() const;
-    // Screen pixels per world unit at the current screen height.
+    // Screen pixels per world unit at the current frame height.
     [[nodiscard]] float pixelsPerUnit() const;
 
   private:

@@ -7,6 +7,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
@@ -66,6 +67,9 @@ void Renderer::DrawCanvases(const std::vector<Item>& canvases, RenderDevice& dev
 
 void Renderer::DrawWorld(const Camera& camera, RenderDevice& device) {
     float ppu = camera.pixelsPerUnit();
+    // The world is seen through the frame only: whatever strays beside it stays unseen.
+    RectI frame = Screen::frame();
+    const RectI* clip = Screen::letterboxed() ? &frame : nullptr;
     for (const Item& item : world_) {
         const Transform& t = item.component->transform();
         Vec2 scale = t.lossyScale();
@@ -79,6 +83,7 @@ void Renderer::DrawWorld(const Camera& camera, RenderDevice& device) {
             draw.rotation = t.rotation();
             draw.tint = s.color;
             draw.fillAmount = std::clamp(s.fillAmount, 0.0f, 1.0f);
+            draw.clip = clip;
             device.DrawSprite(draw);
         } else {
             const auto& w = *static_cast<WorldText*>(item.component);
@@ -90,6 +95,7 @@ void Renderer::DrawWorld(const Camera& camera, RenderDevice& device) {
             draw.rotation = t.rotation();
             draw.wrap = false;
             draw.bold = w.bold;
+            draw.clip = clip;
             if (draw.pixelSize > 0 && !w.text.empty()) device.DrawText(draw);
         }
     }

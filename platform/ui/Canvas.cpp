@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -57,31 +58,69 @@ struct Walker {
     }
 };
 
+// Beside a letterboxed frame nothing of the game is drawn or touched.
+std::optional<RectI> FrameClip() {
+    return Screen::letterboxed() ? std::optional<RectI>(Screen::frame()) : std::nullopt;
+}
+
+// Over what a background draws beside the frame, so it reads as a backdrop and the game stands
+// out in its frame.
+void VeilBeside(RenderDevice& device, const RectI& frame, Color veil) {
+    float left = static_cast<float>(frame.x);
+    float right = static_cast<float>(frame.x + frame.w);
+    float top = static_cast<float>(frame.y);
+    float height = static_cast<float>(frame.h);
+    for (auto [from, to] : {std::pair{0.0f, left}, std::pair{right, Screen::surface().x}}) {
+        SpriteDraw side;
+        side.center = {(from + to) / 2, top + height / 2};
+        side.size = {to - from, height};
+        side.tint = veil;
+        device.DrawSprite(side);
+    }
+}
+
 }  // namespace
 
-void Canvas::Walk(const Visitor& visit) const {
+void Canvas::Walk(const Visitor& visit, const RectTransform::Layout& root,
+                  std::optional<RectI> clip) const {
     if (!isActiveAndEnabled()) return;
     Walker walker{visit, {}};
-    walker.Visit(gameObject(), RectTransform::CanvasLayout(), std::nullopt);
+    walker.Visit(gameObject(), root, clip);
 }
 
 void Canvas::Draw(RenderDevice& device) {
-    Walk([&](GameObject& o, const RectTransform::Layout& layout, const RectI* clip) {
+    auto draw = [&](GameObject& o, const RectTransform::Layout& layout, const RectI* clip) {
         for (const auto& c : o.components())
             if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled)
                 g->Draw(device, layout, clip);
-    });
+    };
+    RectTransform::Layout root = RectTransform::CanvasLayout();
+    if (!fillWindow) {
+        Walk(draw, root, FrameClip());
+        return;
+    }
+    // Copies side by side, each as wide as the frame, out to the window's edges: backgrounds
+    // made for the frame carry on across the sides without being stretched.
+    RectI frame = Screen::frame();
+    int beside = frame.w > 0 ? (frame.x + frame.w - 1) / frame.w : 0;
+    for (int i = -beside; i <= beside; ++i) {
+        RectTransform::Layout copy = root;
+        copy.toCanvas.tx = static_cast<float>(i) * root.rect.width;
+        Walk(draw, copy, std::nullopt);
+    }
+    if (beside > 0 && besideVeil.a > 0) VeilBeside(device, frame, besideVeil);
 }
 
 Graphic* Canvas::Raycast(Vec2 screenPoint) const {
     Graphic* hit = nullptr;
-    Walk([&](GameObject& o, const RectTransform::Layout& layout, const RectI* clip) {
+    auto test = [&](GameObject& o, const RectTransform::Layout& layout, const RectI* clip) {
         if (clip && !Inside(*clip, screenPoint)) return;
         for (const auto& c : o.components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
             if (g && g->enabled && g->raycastTarget && layout.ContainsScreen(screenPoint)) hit = g;
         }
-    });
+    };
+    Walk(test, RectTransform::CanvasLayout(), FrameClip());
     return hit;
 }
 
@@ -95,7 +134,7 @@ std::vector<Canvas*> Canvas::Sorted(bool behindWorld) {
 }
 
 Vec2 Canvas::ScreenSize() {
-    return Engine::Current().backend().renderer().OutputSize();
+    return {Screen::width(), Screen::height()};
 }
 
 float Canvas::ScaleFactor() {
@@ -110,13 +149,17 @@ Vec2 Canvas::CanvasSize() {
 
 Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) {
     float scale = ScaleFactor();
-    return {canvasPoint.x * scale, ScreenSize().y - canvasPoint.y * scale};
+    RectI frame = Screen::frame();
+    return {static_cast<float>(frame.x) + canvasPoint.x * scale,
+            static_cast<float>(frame.y + frame.h) - canvasPoint.y * scale};
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screenPoint) {
     float scale = ScaleFactor();
     if (scale <= 0) return {};
-    return {screenPoint.x / scale, (ScreenSize().y - screenPoint.y) / scale};
+    RectI frame = Screen::frame();
+    return {(screenPoint.x - static_cast<float>(frame.x)) / scale,
+            (static_cast<float>(frame.y + frame.h) - screenPoint.y) / scale};
 }
 
 }  // namespace bt

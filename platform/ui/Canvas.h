@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -16,8 +17,9 @@ class Graphic;
 // The root of a UI tree laid out on the 1080 x 1920 reference canvas, drawn behind the world
 // (the level background) or in front of it (HUD, panels); inside it, hierarchy order.
 // The canvas keeps the reference's scale on the shorter fit (min of width and height ratios) and
-// stretches its rect to the whole screen, so on a taller or wider screen the canvas is larger
-// than 1080 x 1920 in canvas units and edge anchors follow the real screen edges.
+// stretches its rect to the whole of the screen's frame, so on a taller or wider frame the canvas
+// is larger than 1080 x 1920 in canvas units and edge anchors follow the frame's edges. It draws
+// and takes taps only inside the frame, unless it is a background that fills the window.
 // A canvas under another canvas is a root of its own, drawn and sorted on its own.
 class Canvas : public Component {
   public:
@@ -26,6 +28,10 @@ class Canvas : public Component {
 
     bool behindWorld = false;
     int sortingOrder = 0;  // among canvases of the same side, lower draws first
+    // A background: beside a letterboxed frame it is drawn again, copy after copy, out to the
+    // window's edges.
+    bool fillWindow = false;
+    Color besideVeil{0, 0, 0, 0};  // laid over the copies beside the frame; alpha 0: none
 
     // Draws this canvas's active tree onto the device.
     void Draw(RenderDevice& device);
@@ -37,18 +43,22 @@ class Canvas : public Component {
 
     // Screen pixels per canvas unit.
     [[nodiscard]] static float ScaleFactor();
+    // The screen's frame in pixels.
     [[nodiscard]] static Vec2 ScreenSize();
-    // The canvas in canvas units: the screen divided by the scale factor.
+    // The canvas in canvas units: the frame divided by the scale factor.
     [[nodiscard]] static Vec2 CanvasSize();
-    // Canvas units (origin bottom left, y up) to screen pixels (origin top left, y down).
+    // Canvas units (origin bottom left of the frame, y up) to screen pixels (origin top left of
+    // the window, y down).
     [[nodiscard]] static Vec2 CanvasToScreen(Vec2 canvasPoint);
     [[nodiscard]] static Vec2 ScreenToCanvas(Vec2 screenPoint);
 
   private:
     using Visitor =
         std::function<void(GameObject&, const RectTransform::Layout&, const RectI* clip)>;
-    // Depth first over active objects in draw order, with each one's layout and clip rect.
-    void Walk(const Visitor& visit) const;
+    // Depth first over active objects in draw order, with each one's layout and clip rect, from
+    // the canvas's own layout `root` and clip.
+    void Walk(const Visitor& visit, const RectTransform::Layout& root,
+              std::optional<RectI> clip) const;
 };
 
 }  // namespace bt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ads/AdNetwork.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -60,8 +61,10 @@ TEST_F(AdBannerTest, StripSpansTheScreenEdgeAtAPhoneBannersHeightAndTakesOnlyIts
         backend().SetScreenSize(c.screen);
         Frames();
         Rect strip = Shown("adBannerStrip")->GetComponent<RectTransform>()->ScreenRect();
-        EXPECT_NEAR(strip.x, 0, 0.01);
-        EXPECT_NEAR(strip.width, c.screen.x, 0.01);
+        // A landscape window shows the game in a portrait frame in its middle.
+        RectI frame = Screen::frame();
+        EXPECT_NEAR(strip.x, static_cast<float>(frame.x), 0.01);
+        EXPECT_NEAR(strip.width, static_cast<float>(frame.w), 0.01);
         EXPECT_NEAR(strip.yMax(), c.screen.y, 0.01);
         EXPECT_NEAR(strip.height, c.stripPixels, 0.01);
         Graphic* inside = EventSystem::Raycast({c.screen.x / 2, c.screen.y - c.stripPixels / 2});

@@ -55,6 +55,16 @@ TEST_F(CameraTest, RoundTripsAfterAResizeAndKeepsTheHalfHeight) {
         ExpectNear(camera.WorldToScreenPoint(camera.ScreenToWorldPoint(p)), p);
 }
 
+TEST_F(CameraTest, OnALandscapeScreenItSeesThroughTheMiddleFrame) {
+    auto& camera = GameObject::Create("Main Camera").AddComponent<Camera>();
+    backend->SetScreenSize({1200, 600});  // the frame: 450 x 600 from x = 375
+    EXPECT_FLOAT_EQ(camera.aspect(), 0.75f);
+    EXPECT_FLOAT_EQ(camera.pixelsPerUnit(), 60);
+    ExpectNear(camera.ScreenToWorldPoint({375, 0}), {-3.75f, 5});
+    ExpectNear(camera.ScreenToWorldPoint({825, 600}), {3.75f, -5});
+    ExpectNear(camera.WorldToScreenPoint({0, 0}), {600, 300});
+}
+
 TEST_F(CameraTest, MainIsTheFirstActiveCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     auto& off = GameObject::Create("off");

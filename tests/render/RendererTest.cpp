@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,21 @@ struct RecordingDevice : HeadlessRenderDevice {
         names.clear();
         sprites.clear();
         texts.clear();
+        clips.clear();
     }
     void DrawSprite(const SpriteDraw& d) override {
         names.emplace_back(d.sprite);
         sprites.push_back(d);
+        clips.push_back(d.clip ? std::optional<RectI>(*d.clip) : std::nullopt);
     }
     void DrawText(const TextDraw& d) override {
         names.emplace_back(d.text);
         texts.push_back(d);
+        clips.push_back(d.clip ? std::optional<RectI>(*d.clip) : std::nullopt);
     }
     Color clear;
     std::vector<std::string> names;
+    std::vector<std::optional<RectI>> clips;  // of every draw, in order
     std::vector<SpriteDraw> sprites;  // views into the components' strings: read them in place
     std::vector<TextDraw> texts;
 };
@@ -153,6 +158,30 @@ TEST_F(RendererTest, PlacesWorldDrawsThroughTheCameraWithTheObjectsTransform) {
     EXPECT_FALSE(t.wrap);
     EXPECT_FLOAT_EQ(t.center.y, 960 - 192);
     EXPECT_FLOAT_EQ(t.rotation, 10);
+}
+
+TEST_F(RendererTest, OnALandscapeScreenTheWorldIsClippedToTheMiddleFrame) {
+    GameObject::Create("Main Camera").AddComponent<Camera>();
+    AddSprite("brick", 0);
+    AddText("7", 0);
+    struct Case {
+        Vec2 screen;
+        bool clipped;
+    };
+    for (Case c : {Case{{1080, 1920}, false}, Case{{1200, 600}, true}}) {
+        SCOPED_TRACE(c.screen.x);
+        backend->device.SetOutputSize(c.screen);
+        engine.Frame(1.0f / 60);
+        ASSERT_EQ(backend->device.clips.size(), 2u);
+        for (const std::optional<RectI>& clip : backend->device.clips) {
+            ASSERT_EQ(clip.has_value(), c.clipped);
+            if (!clip) continue;
+            EXPECT_EQ(clip->x, 375);
+            EXPECT_EQ(clip->y, 0);
+            EXPECT_EQ(clip->w, 450);
+            EXPECT_EQ(clip->h, 600);
+        }
+    }
 }
 
 }  // namespace

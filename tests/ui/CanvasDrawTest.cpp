@@ -103,5 +103,60 @@ TEST_F(CanvasDrawTest, ScalingPanelShrinksItsTextAndAClosedOneDrawsNothing) {
     }
 }
 
+TEST_F(CanvasDrawTest, OnALandscapeScreenTheGameKeepsToTheMiddleFrameAndBackgroundsFillTheSides) {
+    Image& game = UI::Create("game", canvasRect()).gameObject().AddComponent<Image>();
+    game.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
+    game.sprite = "sprites/game.svg";
+    Canvas& back = UI::CreateCanvas("back", true);
+    back.fillWindow = true;
+    back.besideVeil = {0, 0, 0, 0.5f};
+    Image& art = UI::Create("art", *back.gameObject().GetComponent<RectTransform>())
+                     .gameObject()
+                     .AddComponent<Image>();
+    art.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
+    art.sprite = "sprites/art.svg";
+
+    // A phone draws the background once, unveiled, and the game over the whole screen.
+    RecordingDevice phone({1080, 1920});
+    back.Draw(phone);
+    canvas->Draw(phone);
+    ASSERT_EQ(phone.sprites.size(), 2u);
+    EXPECT_EQ(phone.sprites[0].size, (Vec2{1080, 1920}));
+    EXPECT_EQ(phone.sprites[1].size, (Vec2{1080, 1920}));
+    EXPECT_FALSE(phone.sprites[1].clip);
+
+    backend().SetScreenSize({1200, 600});  // the frame: 450 x 600 from x = 375
+    RecordingDevice wide({1200, 600});
+    back.Draw(wide);
+    canvas->Draw(wide);
+    ASSERT_EQ(wide.sprites.size(), 6u);
+    // The art copy after copy, frame-sized, out to the window's edges; the sides veiled.
+    for (int i = 0; i < 3; ++i) {
+        const auto& copy = wide.sprites[static_cast<size_t>(i)];
+        EXPECT_EQ(copy.sprite, "sprites/art.svg");
+        EXPECT_EQ(copy.center, (Vec2{150.0f + 450.0f * static_cast<float>(i), 300}));
+        EXPECT_EQ(copy.size, (Vec2{450, 600}));
+        EXPECT_FALSE(copy.clip);
+    }
+    for (size_t i : {3u, 4u}) {
+        EXPECT_EQ(wide.sprites[i].sprite, "");
+        EXPECT_EQ(wide.sprites[i].size, (Vec2{375, 600}));
+        EXPECT_EQ(wide.sprites[i].tint, back.besideVeil);
+    }
+    EXPECT_FLOAT_EQ(wide.sprites[3].center.x, 187.5f);
+    EXPECT_FLOAT_EQ(wide.sprites[4].center.x, 1012.5f);
+    // The game only in the frame, and only the frame takes taps.
+    const auto& shown = wide.sprites[5];
+    EXPECT_EQ(shown.center, (Vec2{600, 300}));
+    EXPECT_EQ(shown.size, (Vec2{450, 600}));
+    ASSERT_TRUE(shown.clip);
+    EXPECT_EQ(shown.clip->x, 375);
+    EXPECT_EQ(shown.clip->w, 450);
+    EXPECT_EQ(Canvas::CanvasToScreen({0, 0}), (Vec2{375, 600}));
+    EXPECT_EQ(EventSystem::Raycast({600, 300}), &game);
+    EXPECT_EQ(EventSystem::Raycast({100, 300}), nullptr);
+    EXPECT_EQ(EventSystem::Raycast({1150, 20}), nullptr);
+}
+
 }  // namespace
 }  // namespace bt

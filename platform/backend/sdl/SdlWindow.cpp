@@ -9,7 +9,8 @@ namespace bt {
 
 namespace {
 constexpr const char* kTitle = "Brick Town";
-}
+constexpr Uint64 kFrameWait = 250;  // the longest wait for a window manager's frame, milliseconds
+}  // namespace
 
 SdlWindow::SdlWindow(const SdlOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -19,7 +20,8 @@ SdlWindow::SdlWindow(const SdlOptions& options) {
     // Sprites are rasterized close to their drawn size, so the small remaining scale is smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Hidden until it has its size, so a fullscreen start does not flash the window first.
+    if (options.fullscreen) flags |= SDL_WINDOW_HIDDEN;
     // Asking for GL up front spares the renderer from recreating the window to get it.
     window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options.width, options.height, flags | SDL_WINDOW_OPENGL);
@@ -35,6 +37,10 @@ SdlWindow::SdlWindow(const SdlOptions& options) {
         throw std::runtime_error("cannot create a renderer: " + error);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (options.fullscreen) {
+        EnterFullscreen();
+        SDL_ShowWindow(window_);
+    }
 }
 
 SdlWindow::~SdlWindow() {
@@ -48,8 +54,44 @@ bool SdlWindow::accelerated() const {
 }
 
 void SdlWindow::ToggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullscreen_)
+        LeaveFullscreen();
+    else
+        EnterFullscreen();
+}
+
+void SdlWindow::EnterFullscreen() {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_GetWindowBordersSize(window_, &frameTop_, &frameLeft_, nullptr, nullptr);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
+}
+
+void SdlWindow::LeaveFullscreen() {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    WaitForFrame();
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    fullscreen_ = false;
+}
+
+void SdlWindow::WaitForFrame() const {
+    // A window manager frames the window again a moment after it gets its border back; placed
+    // before SDL has heard of that frame, the window would come back lower by its title bar.
+    Uint64 until = SDL_GetTicks64() + kFrameWait;
+    int top = 0;
+    int left = 0;
+    do {
+        SDL_PumpEvents();
+        SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+        if (top == frameTop_ && left == frameLeft_) return;
+        SDL_Delay(5);
+    } while (SDL_GetTicks64() < until);
 }
 
 Vec2 SdlWindow::OutputSize() const {

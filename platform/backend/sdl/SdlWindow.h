@@ -2,6 +2,7 @@
 
 #include "platform/backend/sdl/SdlOptions.h"
 #include "platform/core/Vec.h"
+#include "platform/render/RenderDevice.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -9,6 +10,10 @@ struct SDL_Renderer;
 namespace bt {
 
 // The game's one window and its SDL renderer: OpenGL when it can be had, software otherwise.
+// Fullscreen is the window made borderless over its whole display, not SDL's desktop fullscreen:
+// without a window manager to grant that, SDL takes the display's size for the window's while the
+// window keeps its own, and the picture comes out enlarged and cropped. A size we set ourselves is
+// the size the window really gets, and the renderer's output size follows it.
 class SdlWindow {
   public:
     // Throws std::runtime_error when neither the window nor a renderer can be created.
@@ -21,7 +26,7 @@ class SdlWindow {
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
     [[nodiscard]] bool accelerated() const;
 
-    // Between desktop fullscreen and the window it was.
+    // Between fullscreen and the window it was, in size and place.
     void ToggleFullscreen();
     // Drawable pixels; differs from the window size on high-DPI screens.
     [[nodiscard]] Vec2 OutputSize() const;
@@ -29,8 +34,16 @@ class SdlWindow {
     [[nodiscard]] Vec2 WindowSize() const;
 
   private:
+    void EnterFullscreen();
+    void LeaveFullscreen();
+    void WaitForFrame() const;
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool fullscreen_ = false;
+    RectI windowed_;    // where the window was before it went fullscreen, screen points
+    int frameTop_ = 0;  // the window manager's frame around it then (none: 0)
+    int frameLeft_ = 0;
 };
 
 }  // namespace bt

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Fullscreen on a bare X server: a virtual 1280x1024 screen with no window manager to grant
+# fullscreen. --fullscreen and F11 must put the window over the whole screen with the picture
+# fitted to it (the town in its portrait frame, its background carried on to the screen's edges),
+# F11 again must bring back the window as it was, in size and place, and a resize of the window
+# must be followed by the picture.
+#   usage: fullscreen.sh BRICKTOWN_EXE OUTDIR
+set -euo pipefail
+
+fail() {
+    echo "fullscreen: $*" >&2
+    exit 1
+}
+
+# The window's place and size as the X server has them: "X,Y WxH".
+geometry() {
+    xdotool getwindowgeometry "$win" |
+        awk '/Position/ { split($2, p, ","); pos = p[1] "," p[2] } /Geometry/ { size = $2 }
+             END { print pos " " size }'
+}
+
+expect_geometry() {
+    local want=$1 what=$2 got
+    # The window manager's part, had there been one, may take a moment.
+    for _ in $(seq 30); do
+        got=$(geometry)
+        [[ $got == "$want" ]] && return 0
+        sleep 0.1
+    done
+    fail "$what: the window is at $got, not $want"
+}
+
+# Keeps the pointer on the window: a window the pointer leaves loses the focus, and the game,
+# sent to the background, stops drawing.
+point_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 1
+}
+
+photo() {
+    import -window root "$out/$1.png"
+}
+
+pixel() {
+    convert "$out/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# The town's start button has its green face at (X, Y) of the photo.
+expect_button() {
+    local r g b
+    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
+    ((g > r + 60 && g > b + 15)) ||
+        fail "$1: no start button at $2,$3 (rgb $r $g $b): the picture does not fit the window"
+}
+
+# Something of the background, not the bare black screen, at (X, Y) of the photo.
+expect_background() {
+    local r g b
+    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
+    ((r + g + b > 120)) || fail "$1: black at $2,$3: the background does not reach the edge"
+}
+
+if [[ ${1:-} == --inside ]]; then
+    exe=$2 out=$3 data=$4
+    "$exe" --fullscreen --scene 1 --data-dir "$data" >"$out/fullscreen.log" 2>&1 &
+    pid=$!
+    trap 'kill -TERM $pid 2>/dev/null || true' EXIT
+    win=
+    for _ in $(seq 100); do
+        win=$(xdotool search --name "Brick Town" 2>/dev/null | head -n 1) && [[ -n $win ]] && break
+        kill -0 "$pid" 2>/dev/null || fail "the game exited before its window came up"
+        sleep 0.1
+    done
+    [[ -n $win ]] || fail "no window came up"
+
+    # Started fullscreen: the whole screen, the frame 768 wide in its middle; the start button
+    # sits at 88% of the frame's height, its face left of its caption.
+    expect_geometry "0,0 1280x1024" "--fullscreen"
+    point_at 640 512
+    photo started
+    expect_button started 537 901
+    expect_background started 40 500
+    expect_background started 1240 500
+
+    # F11: the window it would have been, 540x960 in the middle of the screen.
+    xdotool key --window "$win" F11
+    expect_geometry "370,32 540x960" "F11 out of fullscreen"
+    point_at 640 512
+    photo windowed
+    expect_button windowed 544 877
+
+    # Somewhere else and F11 twice: back in that very place.
+    xdotool windowmove "$win" 100 40
+    expect_geometry "100,40 540x960" "moving the window"
+    point_at 370 520
+    xdotool key --window "$win" F11
+    expect_geometry "0,0 1280x1024" "F11 into fullscreen"
+    point_at 640 512
+    photo again
+    expect_button again 537 901
+    xdotool key --window "$win" F11
+    expect_geometry "100,40 540x960" "F11 back out of fullscreen"
+
+    # A landscape window: the frame 450 wide in its middle, the background out to its edges.
+    xdotool windowsize "$win" 1200 600
+    expect_geometry "100,40 1200x600" "resizing the window"
+    point_at 700 340
+    photo resized
+    expect_button resized 640 568
+    expect_background resized 110 340
+    exit 0
+fi
+
+if (($# != 2)); then
+    echo "usage: $0 BRICKTOWN_EXE OUTDIR" >&2
+    exit 2
+fi
+exe=$(realpath "$1")
+out=$2
+mkdir -p "$out"
+out=$(realpath "$out")
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$exe" "$out" "$data" || status=$?
+if ((status != 0)); then
+    echo "--- game output" >&2
+    tail -n 20 "$out/fullscreen.log" >&2 || true
+    exit 1
+fi
+echo "fullscreen: ok ($out)"
