@@ -108,8 +108,12 @@ void AdNetworkImpl::Pump(double now) {
         std::unique_lock lock(mutex_);
         publishedTime_ = now;
         ++pumps_;
-        workerWake_.notify_one();
-        answered_.wait(lock, [this] { return answering_ == 0 && NextDue() == jobs_.end(); });
+        // Most frames have nothing due: waking the worker only to find that out would cost two
+        // thread switches a frame.
+        if (answering_ > 0 || NextDue() != jobs_.end()) {
+            workerWake_.notify_one();
+            answered_.wait(lock, [this] { return answering_ == 0 && NextDue() == jobs_.end(); });
+        }
     }
     clock_ = now;
     TickFullScreen();

@@ -80,8 +80,7 @@ void Engine::StartPending() {
 template <class Fn>
 void Engine::ForEachActiveComponent(Fn&& fn) {
     snapshot_.clear();
-    scenes_.ForEachObject([&](GameObject& o) {
-        if (!o.activeSelf()) return;
+    scenes_.ForEachActiveObject([&](GameObject& o) {
         for (const auto& c : o.components())
             if (c->enabled && c->started_) snapshot_.push_back(c.get());
     });

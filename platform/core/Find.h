@@ -12,25 +12,34 @@ namespace bt {
 template <class T>
 [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    Engine::Current().scenes().ForEachObject([&](GameObject& o) {
-        if (!includeInactive && !o.activeInHierarchy()) return;
+    auto collect = [&](GameObject& o) {
         for (const auto& c : o.components())
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    });
+    };
+    const SceneManager& scenes = Engine::Current().scenes();
+    if (includeInactive)
+        scenes.ForEachObject(collect);
+    else
+        scenes.ForEachActiveObject(collect);
     return found;
 }
 
 template <class T>
 [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) {
     T* hit = nullptr;
-    Engine::Current().scenes().ForEachObject([&](GameObject& o) {
-        if (hit || (!includeInactive && !o.activeInHierarchy())) return;
+    auto look = [&](GameObject& o) {
+        if (hit) return;
         for (const auto& c : o.components())
             if (auto* t = dynamic_cast<T*>(c.get())) {
                 hit = t;
                 return;
             }
-    });
+    };
+    const SceneManager& scenes = Engine::Current().scenes();
+    if (includeInactive)
+        scenes.ForEachObject(look);
+    else
+        scenes.ForEachActiveObject(look);
     return hit;
 }
 

@@ -49,11 +49,25 @@ class SceneManager {
             for (const auto& r : s->roots()) Visit(*r, fn);
     }
 
+    // The same for the objects active in the hierarchy only: an inactive object's subtree is
+    // skipped whole, so no object has to look up its parents to know.
+    template <class Fn>
+    void ForEachActiveObject(Fn&& fn) const {
+        for (Scene* s : {active_.get(), persistent_.get()})
+            for (const auto& r : s->roots()) VisitActive(*r, fn);
+    }
+
   private:
     template <class Fn>
     static void Visit(GameObject& o, Fn& fn) {
         fn(o);
         for (size_t i = 0; i < o.childCount(); ++i) Visit(o.child(i), fn);
+    }
+    template <class Fn>
+    static void VisitActive(GameObject& o, Fn& fn) {
+        if (!o.activeSelf()) return;
+        fn(o);
+        for (size_t i = 0; i < o.childCount(); ++i) VisitActive(o.child(i), fn);
     }
     struct Entry {
         std::string name;
