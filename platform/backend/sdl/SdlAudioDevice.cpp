@@ -1,7 +1,6 @@
 #include "platform/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,8 @@
 extern "C" {
 #include <alsa/error.h>
 }
+
+#include "platform/backend/sdl/SdlMixer.h"
 
 namespace bt {
 
@@ -33,13 +34,17 @@ SdlAudioDevice::SdlAudioDevice(std::string assetRoot) : assetRoot_(std::move(ass
 
 SdlAudioDevice::~SdlAudioDevice() {
     // A device opened in the background but never used still has to be closed.
-    if (state_ == State::Closed && opening_ && WaitForOpening()) state_ = State::Open;
+    if (state_ == State::Closed && opening_ && WaitForOpening()) {
+        std::string why;
+        mixer_ = SdlMixer::Load(why);
+        state_ = State::Open;
+    }
     if (state_ != State::Open) return;
-    Mix_HaltChannel(-1);
+    mixer_->HaltChannel(-1);
     HaltLoop();
     for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) mixer_->FreeChunk(chunk);
+    mixer_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -48,12 +53,19 @@ void DropAlsaMessage(const char*, int, const char*, int, const char*, va_list) {
 
 // Opens the device, or prints why not and leaves it closed. Touches no state of the device.
 bool OpenMixer() {
+    std::string why;
+    const SdlMixer* mixer = SdlMixer::Load(why);
+    if (!mixer) {
+        std::fprintf(stderr, "bricktown: no audio, playing silently (%s)\n", why.c_str());
+        return false;
+    }
     // Without a sound card ALSA prints every step of its failed search for one, eight lines that
     // say no more than SDL's error below. Its handler for this thread alone drops them: what the
     // mixer's own thread reports later, once playing, still comes through.
     snd_local_error_handler_t alsaHandler = snd_lib_error_set_local(DropAlsaMessage);
-    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0;
+    bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        mixer->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0;
     snd_lib_error_set_local(alsaHandler);
     if (opened) return true;
     std::fprintf(stderr, "bricktown: no audio device, playing silently (%s)\n", SDL_GetError());
@@ -81,13 +93,15 @@ bool SdlAudioDevice::EnsureOpen() {
         state_ = State::Silent;
         return false;
     }
+    std::string why;
+    mixer_ = SdlMixer::Load(why);
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mixer_->QuerySpec(&frequency, &format, &channels);
     bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     bytesPerSecond_ = bytesPerFrame_ * frequency;
-    channelVoice_.assign(static_cast<size_t>(Mix_AllocateChannels(kMixerChannels)), 0);
+    channelVoice_.assign(static_cast<size_t>(mixer_->AllocateChannels(kMixerChannels)), 0);
     state_ = State::Open;
     return true;
 }
@@ -104,9 +118,9 @@ std::optional<std::string> SdlAudioDevice::Resolve(std::string_view clip) const 
 Mix_Chunk* SdlAudioDevice::Chunk(const std::string& path) {
     auto [it, inserted] = chunks_.try_emplace(path, nullptr);
     if (inserted) {
-        it->second = Mix_LoadWAV(path.c_str());
+        it->second = mixer_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         if (!it->second)
-            std::fprintf(stderr, "bricktown: cannot load %s (%s)\n", path.c_str(), Mix_GetError());
+            std::fprintf(stderr, "bricktown: cannot load %s (%s)\n", path.c_str(), SDL_GetError());
     }
     return it->second;
 }
@@ -126,9 +140,9 @@ VoiceId SdlAudioDevice::PlayLoop(Mix_Chunk* clip, float volume) {
     if (previous != clip) FreeIfIdle(previous);
     loop_.clip = clip;
     loop_.duration = static_cast<double>(clip->alen) / bytesPerSecond_;
-    Mix_Volume(kLoopChannel, MixVolume(volume));
+    mixer_->Volume(kLoopChannel, MixVolume(volume));
     StartLoopAt(0);
-    if (!Mix_Playing(kLoopChannel)) return 0;
+    if (!mixer_->Playing(kLoopChannel)) return 0;
     loop_.voice = next_++;
     return loop_.voice;
 }
@@ -136,9 +150,9 @@ VoiceId SdlAudioDevice::PlayLoop(Mix_Chunk* clip, float volume) {
 VoiceId SdlAudioDevice::PlayOnce(Mix_Chunk* clip, float volume) {
     // Pick the channel ourselves so its volume is set before the first sample is mixed.
     for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch) {
-        if (ch == kLoopChannel || Mix_Playing(ch)) continue;
-        Mix_Volume(ch, MixVolume(volume));
-        if (Mix_PlayChannel(ch, clip, 0) < 0) return 0;
+        if (ch == kLoopChannel || mixer_->Playing(ch)) continue;
+        mixer_->Volume(ch, MixVolume(volume));
+        if (mixer_->PlayChannelTimed(ch, clip, 0, -1) < 0) return 0;
         channelVoice_[static_cast<size_t>(ch)] = next_;
         return next_++;
     }
@@ -155,20 +169,20 @@ void SdlAudioDevice::StartLoopAt(double seconds) {
         const uint8_t* data = loop_.clip->abuf;
         loop_.rotated.assign(data + offset, data + length);
         loop_.rotated.insert(loop_.rotated.end(), data, data + offset);
-        loop_.rotatedChunk = Mix_QuickLoad_RAW(loop_.rotated.data(), length);
+        loop_.rotatedChunk = mixer_->QuickLoad_RAW(loop_.rotated.data(), length);
         chunk = loop_.rotatedChunk;
     }
     loop_.startOffset = static_cast<double>(offset) / bytesPerSecond_;
     loop_.playedBefore = 0;
     loop_.resumedAt = Clock::now();
-    if (!chunk || Mix_PlayChannel(kLoopChannel, chunk, -1) < 0) return;
-    if (loop_.paused) Mix_Pause(kLoopChannel);
+    if (!chunk || mixer_->PlayChannelTimed(kLoopChannel, chunk, -1, -1) < 0) return;
+    if (loop_.paused) mixer_->Pause(kLoopChannel);
 }
 
 void SdlAudioDevice::ReleaseRotated() {
     // Halt first: the mixer may still be reading the rotated copy.
-    Mix_HaltChannel(kLoopChannel);
-    if (loop_.rotatedChunk) Mix_FreeChunk(loop_.rotatedChunk);
+    mixer_->HaltChannel(kLoopChannel);
+    if (loop_.rotatedChunk) mixer_->FreeChunk(loop_.rotatedChunk);
     loop_.rotatedChunk = nullptr;
     loop_.rotated = {};  // clear() would keep the copy's memory
 }
@@ -177,7 +191,7 @@ bool SdlAudioDevice::InUse(const Mix_Chunk* chunk) const {
     if (loop_.voice && chunk == loop_.clip) return true;
     // A paused channel counts as playing, so a paused one-shot keeps its clip.
     for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch)
-        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+        if (mixer_->Playing(ch) && mixer_->GetChunk(ch) == chunk) return true;
     return false;
 }
 
@@ -185,7 +199,7 @@ void SdlAudioDevice::FreeIfIdle(const Mix_Chunk* chunk) {
     if (!chunk || InUse(chunk)) return;
     for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
         if (it->second != chunk) continue;
-        Mix_FreeChunk(it->second);
+        mixer_->FreeChunk(it->second);
         chunks_.erase(it);
         return;
     }
@@ -196,7 +210,7 @@ void SdlAudioDevice::SceneChanged() {
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         // A clip that failed to load stays remembered, so it is not tried (and reported) again.
         if (it->second && !InUse(it->second)) {
-            Mix_FreeChunk(it->second);
+            mixer_->FreeChunk(it->second);
             it = chunks_.erase(it);
         } else {
             ++it;
@@ -214,14 +228,14 @@ int SdlAudioDevice::ChannelOf(VoiceId voice) const {
     auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
     if (it == channelVoice_.end()) return -1;
     int ch = static_cast<int>(it - channelVoice_.begin());
-    return Mix_Playing(ch) ? ch : -1;
+    return mixer_->Playing(ch) ? ch : -1;
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
     if (IsLoop(voice)) {
         HaltLoop();
     } else if (int ch = ChannelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
+        mixer_->HaltChannel(ch);
     }
 }
 
@@ -230,9 +244,9 @@ void SdlAudioDevice::Pause(VoiceId voice) {
         if (loop_.paused) return;
         loop_.playedBefore += std::chrono::duration<double>(Clock::now() - loop_.resumedAt).count();
         loop_.paused = true;
-        Mix_Pause(kLoopChannel);
+        mixer_->Pause(kLoopChannel);
     } else if (int ch = ChannelOf(voice); ch >= 0) {
-        Mix_Pause(ch);
+        mixer_->Pause(ch);
     }
 }
 
@@ -241,24 +255,24 @@ void SdlAudioDevice::Resume(VoiceId voice) {
         if (!loop_.paused) return;
         loop_.resumedAt = Clock::now();
         loop_.paused = false;
-        Mix_Resume(kLoopChannel);
+        mixer_->Resume(kLoopChannel);
     } else if (int ch = ChannelOf(voice); ch >= 0) {
-        Mix_Resume(ch);
+        mixer_->Resume(ch);
     }
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
     if (IsLoop(voice)) {
-        Mix_Volume(kLoopChannel, MixVolume(volume));
+        mixer_->Volume(kLoopChannel, MixVolume(volume));
     } else if (int ch = ChannelOf(voice); ch >= 0) {
-        Mix_Volume(ch, MixVolume(volume));
+        mixer_->Volume(ch, MixVolume(volume));
     }
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
-    if (IsLoop(voice)) return !loop_.paused && Mix_Playing(kLoopChannel);
+    if (IsLoop(voice)) return !loop_.paused && mixer_->Playing(kLoopChannel);
     int ch = ChannelOf(voice);
-    return ch >= 0 && !Mix_Paused(ch);
+    return ch >= 0 && !mixer_->Paused(ch);
 }
 
 float SdlAudioDevice::Position(VoiceId voice) const {

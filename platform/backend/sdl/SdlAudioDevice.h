@@ -14,6 +14,8 @@ struct SDL_Thread;
 
 namespace bt {
 
+struct SdlMixer;
+
 // Plays clips through SDL_mixer, each clip decoded once and kept while it is in use: one-shots on
 // free mixer channels, the looping voice (the one voice with a position) on a channel of its own.
 // Music is four times its file's size once decoded, so a loop that gives way to another, and at a
@@ -85,6 +87,7 @@ class SdlAudioDevice : public AudioDevice {
     SDL_Thread* opening_ = nullptr;
     [[nodiscard]] bool WaitForOpening();
     State state_ = State::Closed;
+    const SdlMixer* mixer_ = nullptr;  // once open
     int bytesPerSecond_ = 0;
     int bytesPerFrame_ = 0;
     std::map<std::string, Mix_Chunk*> chunks_;  // failed loads stay cached as nullptr
