@@ -50,7 +50,7 @@ median() {
 
 pid="" ms="" ref_start="" game_start="" ref_peak="" game_peak="" ref_present=""
 run_reference() {
-    start_and_wait sdl_floor "$reference" --cap 60 --seconds 0
+    start_and_wait reference_frame "$reference" --cap 60 --seconds 0
     sleep 3
     ref_peak+=" $(peak_mb "$pid")"
     stop "$pid"
