@@ -12,8 +12,10 @@ trap 'rm -rf "$work"' EXIT
 export BENCH_VERDICTS=$work/verdicts
 : >"$BENCH_VERDICTS"
 source "$here/figures.sh"
-# The window runs play sound as a player hears it, into a device that is always there.
-export SDL_AUDIODRIVER=dummy
+# The window runs play sound as a player hears it, into a device that is always there. The video
+# driver is named: left to choose, SDL now and then ends up drawing with no window on the virtual
+# screen at all, and a run like that measures nothing a player sees.
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 
 section() { printf '\n== %s\n' "$*"; }
 on_screen() { xvfb-run -a -s "-screen 0 540x960x24" "$@"; }

@@ -11,7 +11,9 @@ set -euo pipefail
 reference=$1 game=$2 shim=$3 runs=$4
 source "$(dirname "$0")/../figures.sh"
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+pid=""
+# A run that fails half way leaves nothing running behind it.
+trap '[[ -z $pid ]] || kill -TERM "$pid" 2>/dev/null; rm -rf "$data"' EXIT
 
 # Starts a program and waits until a window with that title is viewable; it keeps running.
 # Sets `pid` and `ms` (from exec). EPOCHREALTIME avoids forking a clock for every sample.
@@ -23,8 +25,16 @@ start_and_wait() {
     pid=$!
     local deadline=$((${t0%.*} + 20))
     until xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do
-        if ((${EPOCHREALTIME%.*} > deadline)) || ! kill -0 "$pid" 2>/dev/null; then
-            echo "start_memory: no window \"$title\" from $1" >&2
+        if ! kill -0 "$pid" 2>/dev/null; then
+            local status=0
+            wait "$pid" || status=$?
+            pid=""
+            echo "start_memory: $1 exited with status $status before its window showed" >&2
+            cat "$data/out.txt" >&2
+            return 1
+        fi
+        if ((${EPOCHREALTIME%.*} > deadline)); then
+            echo "start_memory: no window \"$title\" from $1 in 20 s" >&2
             cat "$data/out.txt" >&2
             return 1
         fi
@@ -43,29 +53,31 @@ peak_mb() {
     awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"
 }
 
+# Ends the program started last.
 stop() {
-    kill -TERM "$1"
-    wait "$1" 2>/dev/null || true
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=""
 }
 
-pid="" ms="" ref_start="" game_start="" ref_peak="" game_peak="" ref_present=""
+ms="" ref_start="" game_start="" ref_peak="" game_peak="" ref_present=""
 run_reference() {
     start_and_wait reference_frame "$reference" --cap 60 --seconds 0
     sleep 3
     ref_peak+=" $(peak_mb "$pid")"
-    stop "$pid"
+    stop
     ref_start+=" $ms"
     ref_present+=" $(field first_present_ms_from_init <"$data/out.txt")"
 }
 run_game() {
     start_and_wait "Brick Town" "$game" --windowed --data-dir "$data/save"
-    stop "$pid"
+    stop
     game_start+=" $ms"
     # Memory as a player meets it: a level being played, not an idle screen.
     start_and_wait "Brick Town" "$game" --windowed --data-dir "$data/save" --scene 2 --autoplay
     sleep 10
     game_peak+=" $(peak_mb "$pid")"
-    stop "$pid"
+    stop
 }
 
 for ((i = 1; i <= runs; i++)); do
