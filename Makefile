@@ -57,6 +57,7 @@ tsan: deps
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target bt_tests
 	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/bt_tests --gtest_filter='Ad*'
 
+# Every benchmark, each figure judged against its target; fails when one is missed.
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	bench/run.sh $(BUILD)

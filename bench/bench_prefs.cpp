@@ -1,10 +1,9 @@
 // Preference store costs: a read from memory, and a set written through to a real file.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/TempDir.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -25,24 +24,6 @@ void FillLikeASave(PrefStore& store) {
     store.SetFloat("RecoveryTime", 1800);
     store.SetString("BreadBuild", "true");
 }
-
-// A directory under the system temp dir for the length of one benchmark.
-class BenchDir {
-  public:
-    BenchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bt-bench-prefs-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 void BM_PrefRead(benchmark::State& state) {
     const auto store = PrefStore::InMemory();
@@ -66,7 +47,7 @@ void BM_PlayerPrefsRead(benchmark::State& state) {
 BENCHMARK(BM_PlayerPrefsRead);
 
 void BM_PrefSetWrittenThrough(benchmark::State& state) {
-    const BenchDir dir;
+    const bt::TempDir dir("bt-bench-prefs");
     const auto store = PrefStore::Open(dir.path());
     FillLikeASave(*store);
     int32_t coins = 0;
@@ -78,7 +59,7 @@ BENCHMARK(BM_PrefSetWrittenThrough)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_PrefSetStringWrittenThrough(benchmark::State& state) {
-    const BenchDir dir;
+    const bt::TempDir dir("bt-bench-prefs");
     const auto store = PrefStore::Open(dir.path());
     FillLikeASave(*store);
     int64_t moment = -8'584'975'396'854'775'808;

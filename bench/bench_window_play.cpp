@@ -1,18 +1,20 @@
 // The window build during play: the level scene with N normal balls in flight, paced to 60
 // frames per second as the game runs. Prints one key=value line like the reference program:
-// frames, fps and CPU per frame (all threads), so the two can be compared side by side.
+// frames, fps and CPU per frame (all threads), so the two can be compared side by side, and the
+// frame thread's own CPU per frame (what the game's loop costs, without audio or driver threads).
 //   usage: bench_window_play [--balls N] [--seconds S] [--still]
 // --still shows the town instead: a screen without motion.
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "app/GameApp.h"
+#include "bench/TempDir.h"
 #include "level/GameBtnManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Clock.h"
@@ -30,6 +32,12 @@ double CpuSeconds() {
     getrusage(RUSAGE_SELF, &ru);
     return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace
@@ -50,8 +58,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    auto dir = std::filesystem::temp_directory_path() / "bricktown-bench-play";
-    auto store = bt::PrefStore::Open(dir);
+    bt::TempDir dir("bt-bench-play");
+    auto store = bt::PrefStore::Open(dir.path());
     bt::PlayerPrefs::Use(store.get());
     bt::PlayerPrefs::SetInt("Level", 50);
     bt::SystemClock clock;
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
         }
         int frames = 0;
         double cpu0 = CpuSeconds();
+        double thread0 = ThreadCpuSeconds();
         double wall0 = engine.backend().Seconds();
         while (engine.backend().Seconds() - wall0 < seconds) {
             frame();
@@ -90,8 +99,10 @@ int main(int argc, char** argv) {
         }
         double wall = engine.backend().Seconds() - wall0;
         double cpu = CpuSeconds() - cpu0;
-        std::printf("balls=%d frames=%d fps=%.1f cpu_ms_per_frame=%.2f\n", still ? 0 : balls,
-                    frames, frames / wall, 1000 * cpu / frames);
+        double thread = ThreadCpuSeconds() - thread0;
+        std::printf(
+            "balls=%d frames=%d fps=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f\n",
+            still ? 0 : balls, frames, frames / wall, 1000 * cpu / frames, 1000 * thread / frames);
     }
     bt::PlayerPrefs::Use(nullptr);
     bt::Clock::Use(nullptr);

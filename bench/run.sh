@@ -1,31 +1,103 @@
 #!/usr/bin/env bash
-# make bench: every benchmark, with the reference programs measured in the same run.
+# make bench: every benchmark, each figure a median of several runs and judged against its target,
+# with the reference measured side by side in the same run (the machine is shared and noisy).
+# Lists every target with its figure at the end; exits 1 when one was missed.
 #   usage: bench/run.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "${1:-build}")
 here=$(dirname "$(realpath "$0")")
 bench=$build/bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export BENCH_VERDICTS=$work/verdicts
+: >"$BENCH_VERDICTS"
+source "$here/figures.sh"
+# The window runs play sound as a player hears it, into a device that is always there. The video
+# driver is named: left to choose, SDL now and then ends up drawing with no window on the virtual
+# screen at all, and a run like that measures nothing a player sees.
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 
-echo "== preference store (read: under 100 ns; set written through: median under 100 us)"
-"$bench/bench_prefs" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+section() { printf '\n== %s\n' "$*"; }
+on_screen() { xvfb-run -a -s "-screen 0 540x960x24" "$@"; }
 
-echo
-echo "== physics step: the game's adapter against raw Box2D with the same bodies (at most 1.3x)"
-"$bench/bench_physics" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+# Runs a Google Benchmark program quietly and keeps "NAME MEDIAN UNIT" of each benchmark; its
+# own output is shown only when it fails.
+gbench() {
+    local program=$1
+    shift
+    if ! "$bench/$program" --benchmark_out="$work/$program.json" --benchmark_out_format=json \
+        --benchmark_report_aggregates_only=true "$@" >"$work/$program.log" 2>&1; then
+        cat "$work/$program.log" >&2
+        return 1
+    fi
+    "$here/gbench_medians.py" "$work/$program.json" >"$work/$program.medians"
+}
+# The median of one benchmark kept by gbench, in its own unit: median_of PROGRAM NAME [FORMAT].
+median_of() {
+    awk -v name="$2" -v format="${3:-%s}" '$1 == name { printf format, $2 }' "$work/$1.medians"
+}
 
-echo
-echo "== a whole 300 s level under the built-in player, headless (under 300 ms: 1000x real time)"
-"$bench/bench_level" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+section "preference store"
+if gbench bench_prefs --benchmark_repetitions=5; then
+    judge "read from the store" "$(median_of bench_prefs BM_PrefRead %.1f)" "<" 100 ns median
+    # Game code reads through the facade; its benchmark reads a hit and a miss each time round.
+    judge "read through PlayerPrefs" \
+        "$(calc '%.1f' 'm / 2' m="$(median_of bench_prefs BM_PlayerPrefsRead)")" "<" 100 ns \
+        "median, per read"
+    for kind in "" String; do
+        judge "set${kind:+ (text)} written through" \
+            "$(median_of bench_prefs "BM_PrefSet${kind}WrittenThrough" %.1f)" "<" 100 us median
+    done
+else
+    failed "preference store"
+fi
 
-echo
-echo "== window build against the empty SDL program (start at most 1.3x; memory at most +40 MB)"
-"$here/window_bench.sh" "$bench/reference_frame" "$build/bricktown" "$bench/libfirst_present.so" 5
+section "physics step: the game's adapter against raw Box2D with the same bodies"
+# Interleaved, so the two meet the same moments of a busy machine.
+if gbench bench_physics --benchmark_enable_random_interleaving=true --benchmark_min_time=0.2; then
+    for balls in 1 10 50; do
+        bodies="$balls balls"
+        ((balls > 1)) || bodies="1 ball"
+        game=$(median_of bench_physics "BM_AdapterStep/balls:$balls")
+        raw=$(median_of bench_physics "BM_RawBox2DStep/balls:$balls")
+        medians="medians: adapter $(calc '%.2f' g g="$game") us, raw $(calc '%.2f' r r="$raw") us"
+        judge "$bodies, adapter / raw" "$(calc '%.2f' 'g / r' g="$game" r="$raw")" "<=" 1.3 x \
+            "$medians"
+    done
+else
+    failed "physics step"
+fi
 
-echo
-echo "== window build during play against the reference scene (CPU per frame at most 1.3x)"
-xvfb-run -a -s "-screen 0 540x960x24" bash -c "
-    '$bench/reference_frame' --scene --balls 10 --cap 60 --seconds 8 | tail -1
-    SDL_AUDIODRIVER=dummy '$bench/bench_window_play' --balls 10 --seconds 8
-    SDL_AUDIODRIVER=dummy '$bench/bench_window_play' --balls 50 --seconds 8
-    '$bench/reference_frame' --cap 60 --seconds 8 | tail -1
-    SDL_AUDIODRIVER=dummy '$bench/bench_window_play' --still --seconds 8"
+section "a whole 300 s level under the built-in player, headless"
+if gbench bench_level --benchmark_repetitions=5; then
+    judge "level 100" "$(median_of bench_level BM_WholeLevelUnderAutoplay/100 %.0f)" "<" 300 ms \
+        "median of 5"
+    for level in 3 50; do
+        report "level $level, median of 5" \
+            "$(median_of bench_level "BM_WholeLevelUnderAutoplay/$level" %.0f)" ms
+    done
+else
+    failed "whole level"
+fi
+
+section "window build: start-up and memory in a level, against the empty reference program"
+on_screen "$here/window/start_memory.sh" "$bench/reference_frame" "$build/bricktown" \
+    "$bench/libfirst_present.so" 5 || failed "window start-up and memory"
+
+section "window build in play: CPU per frame against the reference program, both at 60 fps"
+on_screen "$here/window/play.sh" "$bench" 3 4 || failed "window CPU per frame"
+
+section "window build: memory over ten levels in a row under the built-in player"
+if on_screen "$bench/bench_ten_levels" --levels 10 --step 0.05 | tee "$work/levels.txt"; then
+    line=$(tail -1 "$work/levels.txt")
+    first=$(field rss_first_mb <<<"$line") last=$(field rss_last_mb <<<"$line")
+    judge "resident memory after the tenth level played - after the first" \
+        "$(calc '%+.1f' 'l - f' l="$last" f="$first")" "<=" 5 MB \
+        "after the first $first MB, after the tenth $last MB; $(field wins <<<"$line") of 10 won"
+else
+    failed "ten levels in a row"
+fi
+
+section "all targets (the bench took $SECONDS s)"
+cat "$BENCH_VERDICTS"
+! grep -q '^MISSED' "$BENCH_VERDICTS"
