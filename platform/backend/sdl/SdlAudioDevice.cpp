@@ -19,11 +19,11 @@ namespace bt {
 
 namespace {
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
+// Every clip of the game is mono: a mono device holds half as many decoded samples.
+constexpr int kOutputChannels = 1;
 constexpr int kChunkSize = 1024;
 // Enough for a burst of brick hits in one step without cutting each other off.
 constexpr int kMixerChannels = 32;
-constexpr int kLoopChannel = 0;
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -41,9 +41,8 @@ SdlAudioDevice::~SdlAudioDevice() {
     }
     if (state_ != State::Open) return;
     mixer_->HaltChannel(-1);
-    HaltLoop();
-    for (auto& [path, chunk] : chunks_)
-        if (chunk) mixer_->FreeChunk(chunk);
+    FreeMusic();
+    for (auto& [path, clip] : chunks_) Release(clip);
     mixer_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -95,12 +94,9 @@ bool SdlAudioDevice::EnsureOpen() {
     }
     std::string why;
     mixer_ = SdlMixer::Load(why);
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    mixer_->QuerySpec(&frequency, &format, &channels);
-    bytesPerFrame_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    bytesPerSecond_ = bytesPerFrame_ * frequency;
+    mixer_->QuerySpec(&frequency_, &format_, &channels_);
+    bytesPerFrame_ = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
+    bytesPerSecond_ = bytesPerFrame_ * frequency_;
     channelVoice_.assign(static_cast<size_t>(mixer_->AllocateChannels(kMixerChannels)), 0);
     state_ = State::Open;
     return true;
@@ -115,34 +111,74 @@ std::optional<std::string> SdlAudioDevice::Resolve(std::string_view clip) const 
     return std::nullopt;
 }
 
+SdlAudioDevice::Clip SdlAudioDevice::Load(const std::string& path) const {
+    Clip clip;
+    if (!path.ends_with(".wav")) {
+        clip.chunk = mixer_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        return clip;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return clip;
+    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format_,
+                                                 static_cast<Uint8>(channels_), frequency_);
+    if (stream && SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        clip.samples.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        int got =
+            SDL_AudioStreamGet(stream, clip.samples.data(), static_cast<int>(clip.samples.size()));
+        clip.samples.resize(static_cast<size_t>(std::max(got, 0)));
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    SDL_FreeWAV(data);
+    if (!clip.samples.empty())
+        clip.chunk =
+            mixer_->QuickLoad_RAW(clip.samples.data(), static_cast<Uint32>(clip.samples.size()));
+    return clip;
+}
+
+void SdlAudioDevice::Release(Clip& clip) {
+    // A chunk made over our own samples leaves them to us.
+    if (clip.chunk) mixer_->FreeChunk(clip.chunk);
+    clip = {};
+}
+
 Mix_Chunk* SdlAudioDevice::Chunk(const std::string& path) {
-    auto [it, inserted] = chunks_.try_emplace(path, nullptr);
+    auto [it, inserted] = chunks_.try_emplace(path);
     if (inserted) {
-        it->second = mixer_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-        if (!it->second)
+        it->second = Load(path);
+        if (!it->second.chunk)
             std::fprintf(stderr, "bricktown: cannot load %s (%s)\n", path.c_str(), SDL_GetError());
     }
-    return it->second;
+    return it->second.chunk;
 }
 
 VoiceId SdlAudioDevice::Play(std::string_view clip, float volume, bool loop) {
     std::optional<std::string> path = Resolve(clip);
     if (!path || !EnsureOpen()) return 0;
+    if (loop) return PlayLoop(*path, volume);
     Mix_Chunk* chunk = Chunk(*path);
-    if (!chunk) return 0;
-    return loop ? PlayLoop(chunk, volume) : PlayOnce(chunk, volume);
+    return chunk ? PlayOnce(chunk, volume) : 0;
 }
 
-VoiceId SdlAudioDevice::PlayLoop(Mix_Chunk* clip, float volume) {
-    Mix_Chunk* previous = loop_.clip;
+VoiceId SdlAudioDevice::PlayLoop(const std::string& path, float volume) {
     HaltLoop();
-    loop_ = {};
-    if (previous != clip) FreeIfIdle(previous);
-    loop_.clip = clip;
-    loop_.duration = static_cast<double>(clip->alen) / bytesPerSecond_;
-    mixer_->Volume(kLoopChannel, MixVolume(volume));
+    if (loop_.path != path) {
+        // The music that gives way is let go at once: one piece is streamed at a time.
+        FreeMusic();
+        loop_.music = mixer_->LoadMUS(path.c_str());
+        if (!loop_.music) {
+            std::fprintf(stderr, "bricktown: cannot load %s (%s)\n", path.c_str(), SDL_GetError());
+            return 0;
+        }
+        loop_.path = path;
+        loop_.duration = mixer_->MusicDuration(loop_.music);
+    }
+    loop_.paused = false;
+    mixer_->VolumeMusic(MixVolume(volume));
     StartLoopAt(0);
-    if (!mixer_->Playing(kLoopChannel)) return 0;
+    if (!mixer_->PlayingMusic()) return 0;
     loop_.voice = next_++;
     return loop_.voice;
 }
@@ -150,7 +186,7 @@ VoiceId SdlAudioDevice::PlayLoop(Mix_Chunk* clip, float volume) {
 VoiceId SdlAudioDevice::PlayOnce(Mix_Chunk* clip, float volume) {
     // Pick the channel ourselves so its volume is set before the first sample is mixed.
     for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch) {
-        if (ch == kLoopChannel || mixer_->Playing(ch)) continue;
+        if (mixer_->Playing(ch)) continue;
         mixer_->Volume(ch, MixVolume(volume));
         if (mixer_->PlayChannelTimed(ch, clip, 0, -1) < 0) return 0;
         channelVoice_[static_cast<size_t>(ch)] = next_;
@@ -160,57 +196,35 @@ VoiceId SdlAudioDevice::PlayOnce(Mix_Chunk* clip, float volume) {
 }
 
 void SdlAudioDevice::StartLoopAt(double seconds) {
-    ReleaseRotated();
-    Uint32 length = loop_.clip->alen;
-    auto frames = static_cast<Uint32>(seconds * bytesPerSecond_) / bytesPerFrame_;
-    Uint32 offset = std::min(frames * bytesPerFrame_, length);
-    Mix_Chunk* chunk = loop_.clip;
-    if (offset > 0 && offset < length) {
-        const uint8_t* data = loop_.clip->abuf;
-        loop_.rotated.assign(data + offset, data + length);
-        loop_.rotated.insert(loop_.rotated.end(), data, data + offset);
-        loop_.rotatedChunk = mixer_->QuickLoad_RAW(loop_.rotated.data(), length);
-        chunk = loop_.rotatedChunk;
-    }
-    loop_.startOffset = static_cast<double>(offset) / bytesPerSecond_;
+    if (mixer_->PlayMusic(loop_.music, -1) < 0) return;
+    if (seconds > 0) mixer_->SetMusicPosition(seconds);
+    loop_.startOffset = seconds;
     loop_.playedBefore = 0;
     loop_.resumedAt = Clock::now();
-    if (!chunk || mixer_->PlayChannelTimed(kLoopChannel, chunk, -1, -1) < 0) return;
-    if (loop_.paused) mixer_->Pause(kLoopChannel);
+    if (loop_.paused) mixer_->PauseMusic();
 }
 
-void SdlAudioDevice::ReleaseRotated() {
-    // Halt first: the mixer may still be reading the rotated copy.
-    mixer_->HaltChannel(kLoopChannel);
-    if (loop_.rotatedChunk) mixer_->FreeChunk(loop_.rotatedChunk);
-    loop_.rotatedChunk = nullptr;
-    loop_.rotated = {};  // clear() would keep the copy's memory
+void SdlAudioDevice::FreeMusic() {
+    if (!loop_.music) return;
+    mixer_->HaltMusic();
+    mixer_->FreeMusic(loop_.music);
+    loop_ = {};
 }
 
 bool SdlAudioDevice::InUse(const Mix_Chunk* chunk) const {
-    if (loop_.voice && chunk == loop_.clip) return true;
     // A paused channel counts as playing, so a paused one-shot keeps its clip.
     for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch)
         if (mixer_->Playing(ch) && mixer_->GetChunk(ch) == chunk) return true;
     return false;
 }
 
-void SdlAudioDevice::FreeIfIdle(const Mix_Chunk* chunk) {
-    if (!chunk || InUse(chunk)) return;
-    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
-        if (it->second != chunk) continue;
-        mixer_->FreeChunk(it->second);
-        chunks_.erase(it);
-        return;
-    }
-}
-
 void SdlAudioDevice::SceneChanged() {
     if (state_ != State::Open) return;
+    if (!loop_.voice) FreeMusic();
     for (auto it = chunks_.begin(); it != chunks_.end();) {
         // A clip that failed to load stays remembered, so it is not tried (and reported) again.
-        if (it->second && !InUse(it->second)) {
-            mixer_->FreeChunk(it->second);
+        if (it->second.chunk && !InUse(it->second.chunk)) {
+            Release(it->second);
             it = chunks_.erase(it);
         } else {
             ++it;
@@ -219,7 +233,7 @@ void SdlAudioDevice::SceneChanged() {
 }
 
 void SdlAudioDevice::HaltLoop() {
-    ReleaseRotated();
+    if (loop_.voice) mixer_->HaltMusic();
     loop_.voice = 0;
 }
 
@@ -244,7 +258,7 @@ void SdlAudioDevice::Pause(VoiceId voice) {
         if (loop_.paused) return;
         loop_.playedBefore += std::chrono::duration<double>(Clock::now() - loop_.resumedAt).count();
         loop_.paused = true;
-        mixer_->Pause(kLoopChannel);
+        mixer_->PauseMusic();
     } else if (int ch = ChannelOf(voice); ch >= 0) {
         mixer_->Pause(ch);
     }
@@ -255,7 +269,7 @@ void SdlAudioDevice::Resume(VoiceId voice) {
         if (!loop_.paused) return;
         loop_.resumedAt = Clock::now();
         loop_.paused = false;
-        mixer_->Resume(kLoopChannel);
+        mixer_->ResumeMusic();
     } else if (int ch = ChannelOf(voice); ch >= 0) {
         mixer_->Resume(ch);
     }
@@ -263,21 +277,20 @@ void SdlAudioDevice::Resume(VoiceId voice) {
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
     if (IsLoop(voice)) {
-        mixer_->Volume(kLoopChannel, MixVolume(volume));
+        mixer_->VolumeMusic(MixVolume(volume));
     } else if (int ch = ChannelOf(voice); ch >= 0) {
         mixer_->Volume(ch, MixVolume(volume));
     }
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
-    if (IsLoop(voice)) return !loop_.paused && mixer_->Playing(kLoopChannel);
+    if (IsLoop(voice)) return !loop_.paused && mixer_->PlayingMusic();
     int ch = ChannelOf(voice);
     return ch >= 0 && !mixer_->Paused(ch);
 }
 
 float SdlAudioDevice::Position(VoiceId voice) const {
     if (!IsLoop(voice) || loop_.duration <= 0) return 0;
-    // The mixer does not tell how far a channel has got, so the loop keeps its own clock.
     double played = loop_.playedBefore;
     if (!loop_.paused)
         played += std::chrono::duration<double>(Clock::now() - loop_.resumedAt).count();

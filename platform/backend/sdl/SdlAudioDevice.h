@@ -10,16 +10,16 @@
 #include "platform/audio/AudioDevice.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 struct SDL_Thread;
 
 namespace bt {
 
 struct SdlMixer;
 
-// Plays clips through SDL_mixer, each clip decoded once and kept while it is in use: one-shots on
-// free mixer channels, the looping voice (the one voice with a position) on a channel of its own.
-// Music is four times its file's size once decoded, so a loop that gives way to another, and at a
-// scene change every clip not playing, is let go; a later Play decodes it again. The
+// Plays clips through SDL_mixer: one-shots decoded once and kept while in use, on free mixer
+// channels; the looping voice (music, the one voice with a position) streamed from its file. At a
+// scene change every clip not playing is let go; a later Play loads it again. The
 // device opens at the first Play, or earlier on a worker thread when asked to; without a sound
 // card it says so once on stderr and stays silent. Clips are played from the main thread only.
 class SdlAudioDevice : public AudioDevice {
@@ -46,36 +46,33 @@ class SdlAudioDevice : public AudioDevice {
     void Seek(VoiceId voice, float seconds) override;
     void SceneChanged() override;
     // Clips decoded and held now.
-    [[nodiscard]] size_t LoadedClips() const { return chunks_.size(); }
+    [[nodiscard]] size_t LoadedClips() const { return chunks_.size() + (loop_.music ? 1 : 0); }
 
   private:
     using Clock = std::chrono::steady_clock;
     enum class State { Closed, Open, Silent };
 
-    // The looping voice. The mixer cannot start a chunk part-way, so a seek plays a copy of
-    // the loop rotated to begin at the new spot; looped, it is the same music from there on.
+    // The looping voice: music streamed from its file, never decoded whole. The mixer's music
+    // position is not reliable across seeks, so the loop keeps its own clock.
     struct Loop {
         VoiceId voice = 0;
-        Mix_Chunk* clip = nullptr;
-        std::vector<uint8_t> rotated;
-        Mix_Chunk* rotatedChunk = nullptr;
+        Mix_Music* music = nullptr;  // kept after the voice stops, until replaced or the scene goes
+        std::string path;
         double duration = 0;      // seconds
-        double startOffset = 0;   // seconds into the clip where the playing chunk begins
+        double startOffset = 0;   // seconds into the music where the last start began
         double playedBefore = 0;  // seconds played up to the last pause
         Clock::time_point resumedAt;
         bool paused = false;
     };
-
     bool EnsureOpen();
     [[nodiscard]] std::optional<std::string> Resolve(std::string_view clip) const;
     Mix_Chunk* Chunk(const std::string& path);
-    VoiceId PlayLoop(Mix_Chunk* clip, float volume);
+    VoiceId PlayLoop(const std::string& path, float volume);
     VoiceId PlayOnce(Mix_Chunk* clip, float volume);
-    // Starts the loop's clip on its channel from `seconds`, keeping its paused state.
+    // Starts the loop's music from `seconds`, keeping its paused state.
     void StartLoopAt(double seconds);
-    void ReleaseRotated();
+    void FreeMusic();
     [[nodiscard]] bool InUse(const Mix_Chunk* chunk) const;
-    void FreeIfIdle(const Mix_Chunk* chunk);
     void HaltLoop();
     // The mixer channel still playing a one-shot, or -1 once it finished or was reused.
     [[nodiscard]] int ChannelOf(VoiceId voice) const;
@@ -90,7 +87,19 @@ class SdlAudioDevice : public AudioDevice {
     const SdlMixer* mixer_ = nullptr;  // once open
     int bytesPerSecond_ = 0;
     int bytesPerFrame_ = 0;
-    std::map<std::string, Mix_Chunk*> chunks_;  // failed loads stay cached as nullptr
+    int frequency_ = 0;
+    uint16_t format_ = 0;
+    int channels_ = 0;
+    // A decoded clip. WAV samples are converted to the device's format into a buffer of exactly
+    // their size: the mixer's own loader converts in place in a buffer several times the result
+    // (a minute of music took 10 MB for 3.6 MB of sound).
+    struct Clip {
+        Mix_Chunk* chunk = nullptr;  // nullptr: failed to load, remembered so it is said once
+        std::vector<uint8_t> samples;
+    };
+    [[nodiscard]] Clip Load(const std::string& path) const;
+    void Release(Clip& clip);
+    std::map<std::string, Clip> chunks_;
     Loop loop_;
     std::vector<VoiceId> channelVoice_;  // which one-shot each mixer channel was last given
     VoiceId next_ = 1;

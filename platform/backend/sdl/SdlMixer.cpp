@@ -29,18 +29,28 @@ Loaded LoadLibrary() {
         return loaded;
     }
     SdlMixer& m = loaded.mixer;
-    loaded.ok = Bind(library, m.OpenAudio, "Mix_OpenAudio") &&
-                Bind(library, m.CloseAudio, "Mix_CloseAudio") &&
-                Bind(library, m.QuerySpec, "Mix_QuerySpec") &&
-                Bind(library, m.AllocateChannels, "Mix_AllocateChannels") &&
-                Bind(library, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
-                Bind(library, m.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
-                Bind(library, m.FreeChunk, "Mix_FreeChunk") &&
-                Bind(library, m.PlayChannelTimed, "Mix_PlayChannelTimed") &&
-                Bind(library, m.HaltChannel, "Mix_HaltChannel") &&
-                Bind(library, m.Pause, "Mix_Pause") && Bind(library, m.Resume, "Mix_Resume") &&
-                Bind(library, m.Volume, "Mix_Volume") && Bind(library, m.Playing, "Mix_Playing") &&
-                Bind(library, m.Paused, "Mix_Paused") && Bind(library, m.GetChunk, "Mix_GetChunk");
+    loaded.ok =
+        Bind(library, m.OpenAudio, "Mix_OpenAudio") &&
+        Bind(library, m.CloseAudio, "Mix_CloseAudio") &&
+        Bind(library, m.QuerySpec, "Mix_QuerySpec") &&
+        Bind(library, m.AllocateChannels, "Mix_AllocateChannels") &&
+        Bind(library, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+        Bind(library, m.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
+        Bind(library, m.FreeChunk, "Mix_FreeChunk") &&
+        Bind(library, m.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+        Bind(library, m.HaltChannel, "Mix_HaltChannel") && Bind(library, m.Pause, "Mix_Pause") &&
+        Bind(library, m.Resume, "Mix_Resume") && Bind(library, m.Volume, "Mix_Volume") &&
+        Bind(library, m.Playing, "Mix_Playing") && Bind(library, m.Paused, "Mix_Paused") &&
+        Bind(library, m.GetChunk, "Mix_GetChunk") && Bind(library, m.LoadMUS, "Mix_LoadMUS") &&
+        Bind(library, m.FreeMusic, "Mix_FreeMusic") &&
+        Bind(library, m.PlayMusic, "Mix_PlayMusic") &&
+        Bind(library, m.HaltMusic, "Mix_HaltMusic") &&
+        Bind(library, m.PauseMusic, "Mix_PauseMusic") &&
+        Bind(library, m.ResumeMusic, "Mix_ResumeMusic") &&
+        Bind(library, m.VolumeMusic, "Mix_VolumeMusic") &&
+        Bind(library, m.PlayingMusic, "Mix_PlayingMusic") &&
+        Bind(library, m.SetMusicPosition, "Mix_SetMusicPosition") &&
+        Bind(library, m.MusicDuration, "Mix_MusicDuration");
     if (!loaded.ok) loaded.why = std::string(kLibrary) + " lacks a function the game uses";
     return loaded;
 }

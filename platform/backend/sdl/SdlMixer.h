@@ -26,6 +26,16 @@ struct SdlMixer {
     decltype(&Mix_Playing) Playing = nullptr;
     decltype(&Mix_Paused) Paused = nullptr;
     decltype(&Mix_GetChunk) GetChunk = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&Mix_SetMusicPosition) SetMusicPosition = nullptr;
+    decltype(&Mix_MusicDuration) MusicDuration = nullptr;
 
     // The library's functions, loaded at the first call (from any one thread at a time); nullptr
     // when it cannot be loaded, with the reason in `why`.
