@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Memory.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -105,6 +106,7 @@ void Engine::Frame(float realDelta) {
         accumulator_ = 0;
         backend_->renderer().SceneChanged();
         backend_->audio().SceneChanged();
+        ReturnFreedMemory();
     }
     StartPending();
 
