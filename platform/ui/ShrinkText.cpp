@@ -10,7 +10,35 @@ namespace bt {
 
 namespace {
 constexpr float kFitSlack = 0.01f;  // pixels: float noise must not reject an exact fit
+// Advances and line heights grow almost in proportion to the size; hinting rounds each glyph by
+// a pixel or so, which this margin covers with room to spare.
+constexpr float kScaleSlack = 1.08f;
 }  // namespace
+
+int ShrinkText::LargestThatCouldFit(RenderDevice& device, Vec2 boxPixels, float scale) const {
+    int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(maxSize) * scale)));
+    // Unwrapped: every paragraph on one line, as wide as all its lines would be together.
+    TextLayout unwrapped = device.LayoutText(text, px, bold, 0);
+    float paragraphs = static_cast<float>(unwrapped.lines.size());
+    float widest = 0;
+    float total = 0;
+    for (const TextLine& line : unwrapped.lines) {
+        widest = std::max(widest, line.width);
+        total += line.width;
+    }
+    float height = unwrapped.lineHeight;
+    if (paragraphs <= 0 || height <= 0 || total <= 0) return maxSize;
+    // At size s (as a share f of the largest) the paragraphs take at least one line each, and
+    // wrapped they cover at least their whole width in lines of the box's width.
+    float f = boxPixels.y / (paragraphs * height);
+    if (wrap)
+        f = std::min(f, std::sqrt(boxPixels.x * boxPixels.y / (total * height)));
+    else
+        f = std::min(f, boxPixels.x / widest);
+    if (f >= 1) return maxSize;
+    return std::clamp(static_cast<int>(static_cast<float>(maxSize) * f * kScaleSlack) + 1, minSize,
+                      maxSize);
+}
 
 ShrinkText::Layout ShrinkText::LayOut(RenderDevice& device, int size, Vec2 boxPixels,
                                       float scale) const {
@@ -45,8 +73,10 @@ Text::Shown ShrinkText::Arrange(RenderDevice& device, Vec2 box) {
         if (!bestFit) {
             layout_ = LayOut(device, fontSize, boxPixels, scale);
         } else {
-            // Wrapping makes fit not monotonic in size, so walk down instead of bisecting.
-            for (int size = maxSize; size >= minSize; --size) {
+            // Wrapping makes fit not monotonic in size, so walk down instead of bisecting, from
+            // the largest size that could fit at all.
+            for (int size = LargestThatCouldFit(device, boxPixels, scale); size >= minSize;
+                 --size) {
                 layout_ = LayOut(device, size, boxPixels, scale);
                 if (layout_.whole) break;
             }

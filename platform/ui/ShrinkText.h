@@ -38,6 +38,8 @@ class ShrinkText : public Text {
         bool whole = false;  // every character shows and no line is wider than the rect
     };
     [[nodiscard]] Layout LayOut(RenderDevice& device, int size, Vec2 boxPixels, float scale) const;
+    // A size above which the text cannot fit the box, from one layout at the largest size.
+    [[nodiscard]] int LargestThatCouldFit(RenderDevice& device, Vec2 boxPixels, float scale) const;
 
     Settings laidOutFor_;
     bool laidOut_ = false;
