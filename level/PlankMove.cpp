@@ -4,6 +4,7 @@
 
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
+#include "level/PaddleLayout.h"
 #include "level/Prop.h"
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
@@ -23,7 +24,6 @@ namespace bt {
 
 namespace {
 
-constexpr float kBoardHeight = 0.6f;  // the collider's height, the paddle's own units
 constexpr float kLongBoardSeconds = 10;
 constexpr float kWidenSeconds = 0.5f;
 
@@ -186,8 +186,8 @@ void PlankMove::LongBoard() {
     const GameBtnManager* menus = GameBtnManager::Instance;
     float base = menus ? menus->scale : 1;
     DOScale(transform(), Vec3{base + 0.5f, 1, 1}, kWidenSeconds);
-    if (bc && base == 1.0f) bc->size = {5.7f, kBoardHeight};
-    if (bc && base == 1.3f) bc->size = {6.9f, kBoardHeight};
+    if (bc && base == 1.0f) bc->size = {5.7f, kPlateSize.y};
+    if (bc && base == 1.3f) bc->size = {6.9f, kPlateSize.y};
     Invoke("Narrow", kLongBoardSeconds, [this] { Narrow(); });
 }
 
@@ -195,7 +195,7 @@ void PlankMove::Narrow() {
     const GameBtnManager* menus = GameBtnManager::Instance;
     float base = menus ? menus->scale : 1;
     DOScale(transform(), base, kWidenSeconds);
-    if (bc) bc->size = {menus ? menus->bcSize : 3.7f, kBoardHeight};
+    if (bc) bc->size = {menus ? menus->bcSize : kPlateSize.x, kPlateSize.y};
 }
 
 }  // namespace bt
