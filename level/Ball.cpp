@@ -5,6 +5,7 @@
 
 #include "level/Block.h"
 #include "level/BounceRule.h"
+#include "level/DestroyBall.h"
 #include "level/PlankMove.h"
 #include "level/UIManager.h"
 #include "platform/core/Engine.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/WorldText.h"
+#include "state/BallKinds.h"
 
 namespace bt {
 
@@ -26,12 +28,19 @@ constexpr int kEvolutionTop = 5;
 constexpr float kBlastRadius = 1.0f;  // world units
 }  // namespace
 
+std::optional<Prop_Type> Ball::KindOf(const GameObject& object) {
+    if (const Ball* ball = object.GetComponent<Ball>()) return ball->kind;
+    if (object.GetComponent<DestroyBall>()) return Prop_Type::Destroy;
+    return std::nullopt;
+}
+
 void Ball::Start() {
     rb = gameObject().GetComponent<Rigidbody2D>();
-    const std::string& kind = gameObject().name;
-    if (kind == "variety(Clone)") isVariety = true;
-    if (kind == "bomb(Clone)" || kind == "flame(Clone)") {
-        num = Random::Range(3, 9);
+    if (!kind) return;
+    if (kind == Prop_Type::Variety) isVariety = true;
+    const BallKind& row = Kind(*kind);
+    if (row.numTop > row.num) {
+        num = Random::Range(row.num, row.numTop);
         ShowNum();
     }
 }
@@ -56,14 +65,13 @@ void Ball::OnCollisionExit(const Collision& collision) {
     if (!PlankMove::Instance || !PlankMove::Instance->isPlaying) return;
     const GameObject& other = *collision.gameObject;
     bool brick = other.tag == "Block";
-    const std::string& kind = gameObject().name;
 
-    if (brick && kind == "evolution(Clone)" && ++experience >= kEvolutionContacts) {
+    if (brick && kind == Prop_Type::Evolution && ++experience >= kEvolutionContacts) {
         experience = 0;
         num = std::min(num + 1, kEvolutionTop);
         ShowNum();
     }
-    if (brick && kind == "flame(Clone)") {
+    if (brick && kind == Prop_Type::Flame) {
         isFlame = true;
         UIManager::Instance->isFlame = true;
     }
@@ -71,7 +79,7 @@ void Ball::OnCollisionExit(const Collision& collision) {
         num = Random::Range(0, 2);
         ShowNum();
     }
-    if (brick && kind == "bomb(Clone)" && !isBomb) Blast();
+    if (brick && kind == Prop_Type::Bomb && !isBomb) Blast();
 
     Vec2 d = rb->velocity().Normalized();
     v = d;

@@ -1,24 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
+#include "state/PropType.h"
 
 namespace bt {
 
 class Collider;
+class GameObject;
 class Rigidbody2D;
 class WorldText;
 
 // A numbered ball: the normal ball and every special ball except the wrecking ball. It keeps its
 // launch speed through every bounce, keeps off too flat or too steep paths after walls and the
-// paddle, and runs the rules of its kind (named by its object name). The arena counts these to
-// tell whether the ball that fell out was the last one.
+// paddle, and runs the rules of its kind. The arena counts these to tell whether the ball that
+// fell out was the last one.
 class Ball : public Component {
   public:
-    float ballShootSpeed = 10;  // world units per second, at launch and after every contact
+    std::optional<Prop_Type> kind;  // set by its template; empty for the normal ball
+    float ballShootSpeed = 10;      // world units per second, at launch and after every contact
     Rigidbody2D* rb = nullptr;
     Vec2 v;                             // working unit direction while a contact ends
     int num = 1;                        // points taken from a brick per hit
@@ -30,6 +34,10 @@ class Ball : public Component {
     float time = 0;                     // seconds, flame countdown
     int experience = 0;                 // brick contacts since the last level-up
     std::string bombEffect = "bombEffect";
+
+    // The kind of ball `object` is: its Ball's kind, Destroy for the wrecking ball, and none for
+    // the normal ball and anything that is no ball.
+    [[nodiscard]] static std::optional<Prop_Type> KindOf(const GameObject& object);
 
     void Start() override;
     void FixedUpdate() override;

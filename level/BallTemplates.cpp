@@ -1,12 +1,12 @@
 #include "level/BallTemplates.h"
 
+#include <optional>
 #include <string>
 
 #include "level/Ball.h"
 #include "level/DestroyBall.h"
 #include "level/Layers.h"
 #include "level/Prop.h"
-#include "level/PropType.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -16,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "presentation/Palette.h"
+#include "state/BallKinds.h"
 
 namespace bt {
 
@@ -25,31 +26,7 @@ namespace {
 constexpr float kBallRadius = 0.15f;
 constexpr float kPropSize = 0.45f;
 constexpr float kPropFallSpeed = 2.5f;  // world units per second
-constexpr float kLightningSpeed = 14;   // the normal ball's is 10
 constexpr int kSortBall = 2;
-
-struct BallLook {
-    const char* name;
-    Prop_Type kind;
-    int num;
-    float speed;
-};
-
-// The special balls, named as DataManager::propBall lists them. Bomb and flame balls draw their
-// own number when they start.
-constexpr BallLook kSpecialBalls[] = {
-    {"lightning", Prop_Type::Lightning, 1, kLightningSpeed},
-    {"weight", Prop_Type::Weight, 2, 10},
-    {"cracking", Prop_Type::Cracking, 1, 10},
-    {"variety", Prop_Type::Variety, 1, 10},
-    {"bomb", Prop_Type::Bomb, 3, 10},
-    {"flame", Prop_Type::Flame, 3, 10},
-    {"evolution", Prop_Type::Evolution, 1, 10},
-};
-
-std::string BallSprite(Prop_Type kind) {
-    return "sprites/ball/ball" + std::to_string(static_cast<int>(kind)) + ".svg";
-}
 
 // Body, shape and look every ball shares: a bouncing bullet that gravity never pulls.
 void BallBody(GameObject& root, const std::string& sprite) {
@@ -68,7 +45,9 @@ void BallBody(GameObject& root, const std::string& sprite) {
     shape.layer = Layers::Ball;
 }
 
-void NumberedBall(GameObject& root, const std::string& sprite, int num, float speed) {
+// kind is empty for the normal ball.
+void NumberedBall(GameObject& root, const std::string& sprite, std::optional<Prop_Type> kind,
+                  int num, float speed) {
     BallBody(root, sprite);
     GameObject& label = GameObject::Create("ballText", &root);
     auto& text = label.AddComponent<WorldText>();
@@ -78,15 +57,16 @@ void NumberedBall(GameObject& root, const std::string& sprite, int num, float sp
     text.color = Palette::kInk;
     text.sortingOrder = kSortBall;
     auto& ball = root.AddComponent<Ball>();
+    ball.kind = kind;
     ball.num = num;
     ball.ballShootSpeed = speed;
     ball.ballText = &text;
 }
 
-void Pickup(GameObject& root, Prop_Type kind) {
+void Pickup(GameObject& root, const BallKind& kind) {
     root.tag = "Prop";
     auto& look = root.AddComponent<SpriteRenderer>();
-    look.sprite = "sprites/prop/prop" + std::to_string(static_cast<int>(kind)) + ".svg";
+    look.sprite = kind.pickupSprite;
     look.size = {kPropSize, kPropSize};
     look.sortingOrder = kSortBall;
     auto& body = root.AddComponent<Rigidbody2D>();
@@ -98,7 +78,7 @@ void Pickup(GameObject& root, Prop_Type kind) {
     shape.restitution = 0;
     shape.friction = 0;
     shape.layer = Layers::Prop;
-    root.AddComponent<Prop>().prop_Type = kind;
+    root.AddComponent<Prop>().prop_Type = kind.type;
 }
 
 void SetLayerMatrix() {
@@ -124,19 +104,20 @@ void Register(const std::string& name, Templates::Factory factory) {
 
 void RegisterBallTemplates() {
     SetLayerMatrix();
-    Register("ball",
-             [](GameObject& root) { NumberedBall(root, "sprites/ball/normal.svg", 1, 10); });
-    for (const BallLook& b : kSpecialBalls) {
-        Register(b.name,
-                 [b](GameObject& root) { NumberedBall(root, BallSprite(b.kind), b.num, b.speed); });
-    }
-    Register("destroy", [](GameObject& root) {
-        BallBody(root, BallSprite(Prop_Type::Destroy));
-        root.AddComponent<DestroyBall>();
+    Register("ball", [](GameObject& root) {
+        NumberedBall(root, "sprites/ball/normal.svg", std::nullopt, 1, 10);
     });
-    for (int k = 0; k < kPropTypeCount; ++k) {
-        Register("prop" + std::to_string(k),
-                 [k](GameObject& root) { Pickup(root, static_cast<Prop_Type>(k)); });
+    for (const BallKind& kind : kBallKinds) {
+        Register(kind.pickup, [&kind](GameObject& root) { Pickup(root, kind); });
+        if (!kind.ball) continue;
+        Register(kind.ball, [&kind](GameObject& root) {
+            if (kind.type == Prop_Type::Destroy) {
+                BallBody(root, kind.ballSprite);
+                root.AddComponent<DestroyBall>().ballShootSpeed = kind.speed;
+            } else {
+                NumberedBall(root, kind.ballSprite, kind.type, kind.num, kind.speed);
+            }
+        });
     }
 }
 

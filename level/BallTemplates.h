@@ -2,9 +2,9 @@
 
 namespace bt {
 
-// Registers the level's ball and pickup templates: "ball" (the normal ball), the special balls
-// under the names DataManager::propBall lists, and the pickups "prop0".."prop8" by Prop_Type. It
-// also sets the level's collision matrix in the running physics world (see Layers.h).
+// Registers the level's ball and pickup templates: "ball" (the normal ball), and for every kind
+// of state/BallKinds.h its pickup and its own ball. It also sets the level's collision matrix in
+// the running physics world (see Layers.h).
 void RegisterBallTemplates();
 
 }  // namespace bt

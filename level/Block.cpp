@@ -1,6 +1,7 @@
 #include "level/Block.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "level/Ball.h"
@@ -49,16 +50,16 @@ void Block::OnCollisionEnter(const Collision& collision) {
     sr->color = {1, 1, 1, kFlashAlpha};
     gradient.Restart();
 
-    if (o.name == "flame(Clone)") {
+    std::optional<Prop_Type> kind = Ball::KindOf(o);
+    if (kind == Prop_Type::Flame) {
         if (isFlame) return;
         isFlame = true;
         flame = &o;
-        const Ball* ball = o.GetComponent<Ball>();
-        flameNum = ball ? ball->num : 0;
+        flameNum = o.GetComponent<Ball>()->num;
         flameEff = &Templates::Instantiate(flameEffect, transform().position(), &gameObject());
-    } else if (o.name == "bomb(Clone)") {
+    } else if (kind == Prop_Type::Bomb) {
         // The bomb does its damage by its blast, when the contact ends.
-    } else if (o.name == "destroy(Clone)") {
+    } else if (kind == Prop_Type::Destroy) {
         if (!isDestroy)
             destroyEff =
                 &Templates::Instantiate(destroyEffect, transform().position(), &gameObject());
@@ -77,7 +78,7 @@ void Block::Variety(GameObject& obj, Vec3 pos) {
     hp = std::max(0, hp - points);
     Change();
     if (hp < 1) return;
-    if (obj.name == "weight(Clone)") {
+    if (ball && ball->kind == Prop_Type::Weight) {
         eff = &Templates::Instantiate(weightEffect, pos);
     } else {
         GameObject& bits = Templates::Instantiate(slag, pos);
@@ -100,9 +101,9 @@ void Block::Change() {
 void Block::Break() {
     isOver = true;
     Vec3 pos = transform().position();
-    if (block_Type != Block_Type::Normal) {
-        auto kind = static_cast<size_t>(block_Type) - 1;
-        if (kind < props.size()) Templates::Instantiate(props[kind], pos);
+    if (std::optional<Prop_Type> kind = DroppedKind(block_Type)) {
+        auto index = static_cast<size_t>(*kind);
+        if (index < props.size()) Templates::Instantiate(props[index], pos);
     }
     AudioManager::Instance->PlaySound("broken");
     Templates::Instantiate(blockEffect, pos);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/assets/Assets.h"
+#include "state/BallKinds.h"
 
 namespace bt {
 namespace {
@@ -15,30 +16,10 @@ namespace {
 }
 
 std::optional<Block_Type> TypeOfLetter(char letter) {
-    switch (letter) {
-        case 'o':
-            return Block_Type::Normal;
-        case 'L':
-            return Block_Type::LongBoard;
-        case 'C':
-            return Block_Type::Cracking;
-        case 'W':
-            return Block_Type::Weight;
-        case 'B':
-            return Block_Type::Bomb;
-        case 'F':
-            return Block_Type::Flame;
-        case 'Z':
-            return Block_Type::Lightning;
-        case 'V':
-            return Block_Type::Variety;
-        case 'D':
-            return Block_Type::Destroy;
-        case 'E':
-            return Block_Type::Evolution;
-        default:
-            return std::nullopt;
-    }
+    if (letter == 'o') return Block_Type::Normal;
+    for (const BallKind& kind : kBallKinds)
+        if (kind.letter == letter) return BrickOf(kind.type);
+    return std::nullopt;
 }
 
 // Quotes a character for a message; control bytes and non-ASCII would be invisible otherwise.

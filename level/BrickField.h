@@ -21,7 +21,8 @@ namespace bt {
 //     .oLooLo.
 //
 // Rows run from the top of the arena downwards; each has exactly kFieldColumns cells and there
-// are at most kFieldMaxRows rows. Blank and comment-only lines are skipped everywhere. Cells:
+// are at most kFieldMaxRows rows. Blank and comment-only lines are skipped everywhere. Cells
+// (a special brick's letter is its kind's in state/BallKinds.h):
 //
 //     .  empty        o  Normal       L  LongBoard    C  Cracking     W  Weight
 //     B  Bomb         F  Flame        Z  Lightning    V  Variety      D  Destroy

@@ -1,6 +1,7 @@
 #include "level/ColliderSize.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
@@ -52,10 +53,11 @@ void ColliderSize::Fit() {
 
 void ColliderSize::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();
-    if (o.name == "flame(Clone)") UIManager::Instance->isFlame = false;
+    std::optional<Prop_Type> kind = Ball::KindOf(o);
+    if (kind == Prop_Type::Flame) UIManager::Instance->isFlame = false;
     GameObject::Destroy(o);
     if (!o.GetComponent<Prop>()) {
-        if (o.name != "destroy(Clone)") Lose();
+        if (kind != Prop_Type::Destroy) Lose();
     } else if (o.GetComponent<Ball>()) {
         Lose();
     }

@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "level/PropType.h"
+#include "state/PropType.h"
 
 namespace bt {
 
-// The levels that introduce a ball kind (1, 6, 11 … 41) and the kind each one introduces.
+// The kind the start of `level` explains (levels 1, 6, 11 … 41, as the kind table gives them),
+// or none.
 [[nodiscard]] std::optional<Prop_Type> IntroducedKind(int level);
 
 }  // namespace bt

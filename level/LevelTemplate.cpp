@@ -1,12 +1,11 @@
 #include "level/LevelTemplate.h"
 
-#include <array>
+#include <optional>
 
 #include "level/Block.h"
 #include "level/BlockManager.h"
 #include "level/BrickField.h"
 #include "level/Layers.h"
-#include "level/PropType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -14,18 +13,12 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
 #include "presentation/Palette.h"
+#include "state/BallKinds.h"
 #include "state/DataManager.h"
 
 namespace bt {
 
 namespace {
-
-std::string SpecialSprite(Block_Type type) {
-    static constexpr std::array<const char*, 10> kNames{
-        "",      "longboard", "cracking", "weight",  "bomb",
-        "flame", "lightning", "variety",  "destroy", "evolution"};
-    return std::string("sprites/block/kind_") + kNames[static_cast<size_t>(type)] + ".svg";
-}
 
 void BuildBrick(GameObject& root, const BrickSpec& cell) {
     GameObject& brick = GameObject::Create("block", &root);
@@ -33,8 +26,9 @@ void BuildBrick(GameObject& root, const BrickSpec& cell) {
     brick.transform().localPosition = {cell.center.x, cell.center.y, 0};
     auto& sprite = brick.AddComponent<SpriteRenderer>();
     const auto& looks = DataManager::Instance->block;
+    std::optional<Prop_Type> kind = DroppedKind(cell.type);
     sprite.sprite =
-        cell.type != Block_Type::Normal ? SpecialSprite(cell.type)
+        kind ? Kind(*kind).brickSprite
         : looks.empty()
             ? std::string()
             : looks[static_cast<size_t>(Random::Range(0, static_cast<int>(looks.size()) - 1))];
@@ -53,7 +47,7 @@ void BuildBrick(GameObject& root, const BrickSpec& cell) {
     block.tm = &label;
     block.sr = &sprite;
     block.block_Type = cell.type;
-    for (int k = 0; k < kPropTypeCount; ++k) block.props.push_back("prop" + std::to_string(k));
+    for (const BallKind& k : kBallKinds) block.props.emplace_back(k.pickup);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace {
 // is kept on every screen by the camera fit.
 constexpr float kPlateY = -3.6f;
 constexpr float kPlateParentScale = 0.5f;  // the 3.7-wide paddle spans 1.85 world units
-constexpr Vec2 kPlateSize{3.7f, 0.6f};     // the paddle's own units
 // A waiting ball sits just clear of the paddle's top face (paddle units: the 0.15 world-unit ball
 // radius is 0.3 here), so it does not touch the paddle before it is launched.
 constexpr float kBallPosY = kPlateSize.y / 2 + 0.3f + 0.1f;

@@ -4,6 +4,7 @@
 
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
+#include "level/PaddleLayout.h"
 #include "level/Prop.h"
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
@@ -17,16 +18,14 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/EventSystem.h"
-#include "state/DataManager.h"
+#include "state/BallKinds.h"
 
 namespace bt {
 
 namespace {
 
-constexpr float kBoardHeight = 0.6f;  // the collider's height, the paddle's own units
 constexpr float kLongBoardSeconds = 10;
 constexpr float kWidenSeconds = 0.5f;
-constexpr float kDestroySpeed = 10;  // world units per second
 
 // Horizontal part of every launch. A diagonal start sends the first ball into the field at an
 // angle and on to the right wall, so it never shuttles straight up and down between the paddle
@@ -79,7 +78,8 @@ void PlankMove::ShootBall() {
     Detach(*shot);
     if (!rb) return;
     rb->isKinematic = false;
-    float speed = ball ? ball->ballShootSpeed : kDestroySpeed;
+    // Only the wrecking ball has no Ball.
+    float speed = ball ? ball->ballShootSpeed : Kind(Prop_Type::Destroy).speed;
     rb->SetVelocity(Vec2{kLaunchX, 1}.Normalized() * speed);
 }
 
@@ -149,51 +149,35 @@ void PlankMove::OnCollisionEnter(const Collision& collision) {
 void PlankMove::Convert(GameObject& pickup) {
     const Prop* prop = pickup.GetComponent<Prop>();
     if (!prop) return;
-    const std::vector<std::string>& kinds = DataManager::Instance->propBall;
-    Vec3 at = pickup.transform().position();
+    const BallKind& kind = Kind(prop->prop_Type);
+    Vec3 caught = pickup.transform().position();
+    Vec3 at = kind.fromPaddle ? FromPaddle() : caught;
     auto shoot = [this](const std::string& name, Vec3 pos) {
         Spawn(name, pos);
         ShootBall();
     };
-    switch (prop->prop_Type) {
+    switch (kind.type) {
         case Prop_Type::LongBoard:
             shoot(ballTemplate, at);
             LongBoard();
             break;
         case Prop_Type::Cracking:
-            shoot(ballTemplate, at);
-            shoot(kinds[2], FromPaddle());
+            // The split leaves a normal ball where the pickup was caught.
+            shoot(ballTemplate, caught);
+            shoot(kind.ball, at);
             break;
-        case Prop_Type::Weight:
-            shoot(kinds[1], at);
-            break;
-        case Prop_Type::Bomb:
-            shoot(kinds[4], at);
-            break;
-        case Prop_Type::Flame:
-            shoot(kinds[6], at);
-            break;
-        case Prop_Type::Lightning:
-            shoot(kinds[0], at);
-            break;
-        case Prop_Type::Variety:
-            shoot(kinds[3], FromPaddle());
-            break;
-        case Prop_Type::Destroy: {
+        case Prop_Type::Destroy:
             // The wrecking ball has no Ball of its own, so it leaves at a random upward slant.
-            Spawn(kinds[5], FromPaddle());
+            Spawn(kind.ball, at);
             Detach(*currentBall);
             if (rb) {
                 rb->isKinematic = false;
-                rb->SetVelocity(Vec2{Random::Range(-1.0f, 1.0f), 1}.Normalized() * kDestroySpeed);
+                rb->SetVelocity(Vec2{Random::Range(-1.0f, 1.0f), 1}.Normalized() * kind.speed);
             }
             break;
-        }
-        case Prop_Type::Evolution:
-            shoot(kinds[7], at);
-            break;
         default:
-            return;
+            shoot(kind.ball, at);
+            break;
     }
     if (onEat) onEat();
 }
@@ -202,8 +186,8 @@ void PlankMove::LongBoard() {
     const GameBtnManager* menus = GameBtnManager::Instance;
     float base = menus ? menus->scale : 1;
     DOScale(transform(), Vec3{base + 0.5f, 1, 1}, kWidenSeconds);
-    if (bc && base == 1.0f) bc->size = {5.7f, kBoardHeight};
-    if (bc && base == 1.3f) bc->size = {6.9f, kBoardHeight};
+    if (bc && base == 1.0f) bc->size = {5.7f, kPlateSize.y};
+    if (bc && base == 1.3f) bc->size = {6.9f, kPlateSize.y};
     Invoke("Narrow", kLongBoardSeconds, [this] { Narrow(); });
 }
 
@@ -211,7 +195,7 @@ void PlankMove::Narrow() {
     const GameBtnManager* menus = GameBtnManager::Instance;
     float base = menus ? menus->scale : 1;
     DOScale(transform(), base, kWidenSeconds);
-    if (bc) bc->size = {menus ? menus->bcSize : 3.7f, kBoardHeight};
+    if (bc) bc->size = {menus ? menus->bcSize : kPlateSize.x, kPlateSize.y};
 }
 
 }  // namespace bt

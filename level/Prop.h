@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/PropType.h"
 #include "platform/core/Component.h"
+#include "state/PropType.h"
 
 namespace bt {
 

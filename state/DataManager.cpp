@@ -1,9 +1,9 @@
 #include "state/DataManager.h"
 
-#include "level/PropType.h"
 #include "platform/misc/Publisher.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "presentation/Localization.h"
+#include "state/BallKinds.h"
 #include "state/PrefKeys.h"
 #include "state/PropTexts.h"
 
@@ -11,6 +11,12 @@ namespace bt {
 namespace {
 
 constexpr int kSkinCount = 27;
+
+std::vector<std::string> BallSprites() {
+    std::vector<std::string> paths;
+    for (const BallKind& kind : kBallKinds) paths.emplace_back(kind.ballSprite);
+    return paths;
+}
 
 // Numbered art: prefix0.svg, prefix1.svg, ...
 std::vector<std::string> NumberedSprites(const std::string& prefix, int count) {
@@ -40,7 +46,7 @@ constexpr std::string_view kBackgroundKey = "background";
 
 DataManager::DataManager()
     : block(NumberedSprites("sprites/block/block", 6)),
-      ball(NumberedSprites("sprites/ball/ball", kPropTypeCount)),
+      ball(BallSprites()),
       signState(NumberedSprites("sprites/sign/signState", 6)),
       cheeseUpgradeTitle(NumberedSprites("sprites/upgrade/cheeseTitle", 3)),
       hamburgerUpgradeTitle(NumberedSprites("sprites/upgrade/hamburgerTitle", 3)),
@@ -53,9 +59,6 @@ DataManager::DataManager()
       progressBar0(NumberedSprites("sprites/hud/progressBar0_", kSkinCount)),
       progressBar1(NumberedSprites("sprites/hud/progressBar1_", kSkinCount)),
       top(NumberedSprites("sprites/hud/top", kSkinCount)),
-      // In the order the paddle's pickup rules index them.
-      propBall{"lightning", "weight",  "cracking", "variety",
-               "bomb",      "destroy", "flame",    "evolution"},
       // Blank until the first LanguageSwitch, so a reader never indexes past the end.
       propExplanation(kPropTypeCount),
       propTitle(kPropTypeCount),

@@ -7,16 +7,16 @@
 
 namespace bt {
 
-// The scene's data holder: the tables the scene builder fills (sprites, ball templates, unlock
-// ways), the skin prices, the language list and ball-kind texts, and the readers and writers of
-// the most used saved values. Other components reach it through Instance.
+// The scene's data holder: the tables the scene builder fills (sprites, unlock ways), the skin
+// prices, the language list and ball-kind texts, and the readers and writers of the most used
+// saved values. Other components reach it through Instance.
 class DataManager : public Component {
   public:
     static inline DataManager* Instance = nullptr;
 
     // Sprite tables hold asset paths under the resource folder.
     std::vector<std::string> block;
-    std::vector<std::string> ball;  // by Prop_Type value
+    std::vector<std::string> ball;  // by Prop_Type value, as the kind table draws them
     // Sign-in day looks: 1 claimable, 2 claimed (days 1 to 6); 4 and 5 the same for day 7.
     std::vector<std::string> signState;
     // Upgrade panel titles, by Language value.
@@ -32,8 +32,6 @@ class DataManager : public Component {
     std::vector<std::string> progressBar0;
     std::vector<std::string> progressBar1;
     std::vector<std::string> top;
-    // Template names of the special balls a pickup turns into.
-    std::vector<std::string> propBall;
     std::vector<std::string> language;
     std::vector<std::string> propExplanation;  // by Prop_Type value, current language
     std::vector<std::string> propTitle;        // by Prop_Type value, current language

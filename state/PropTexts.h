@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "level/PropType.h"
+#include "state/PropType.h"
 
 namespace bt {
 

@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
+#include "state/BallKinds.h"
 #include "tests/level/LevelFixture.h"
 
 namespace bt {
@@ -57,6 +58,22 @@ class BallRulesTest : public LevelFixture {
     GameObject* wall = nullptr;
     GameObject* brick = nullptr;
 };
+
+TEST_F(BallRulesTest, EveryBallTemplateGivesItsCopiesTheKindTheTableNames) {
+    for (const BallKind& kind : kBallKinds) {
+        if (!kind.ball) continue;
+        SCOPED_TRACE(kind.ball);
+        GameObject& copy = Templates::Instantiate(kind.ball, {0, -1, 0});
+        EXPECT_EQ(Ball::KindOf(copy), kind.type);
+        const Ball* ball = copy.GetComponent<Ball>();
+        EXPECT_EQ(ball ? ball->ballShootSpeed : copy.GetComponent<DestroyBall>()->ballShootSpeed,
+                  kind.speed);
+        GameObject::Destroy(copy);
+    }
+    EXPECT_EQ(Ball::KindOf(Templates::Instantiate("ball", {0, -1, 0})), std::nullopt);
+    EXPECT_EQ(Ball::KindOf(Templates::Instantiate("prop4", {0, -1, 0})), std::nullopt)
+        << "a pickup is no ball";
+}
 
 TEST_F(BallRulesTest, LeavesEveryContactAtItsSpeedAndNeverTooFlatOrSteepOffWallsAndPaddle) {
     struct Case {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "level/Ball.h"
 #include "level/Block.h"
 #include "level/BlockManager.h"
+#include "level/DestroyBall.h"
 #include "level/Layers.h"
 #include "level/Prop.h"
 #include "level/UIManager.h"
@@ -44,13 +47,20 @@ class BlockRulesTest : public LevelFixture {
         block.hp = hp;
         return block;
     }
-    // Something that touches bricks: a Ball with a number unless told otherwise.
-    GameObject& Hitter(const std::string& name, int num, bool ball = true) {
-        GameObject& o = GameObject::Create(name);
+    // A ball that touches bricks, made only of what the rules read: a Ball of the kind (none for
+    // the normal ball) with the number, or for the wrecking ball a DestroyBall. Its name tells
+    // the rules nothing.
+    GameObject& Hitter(int num, std::optional<Prop_Type> kind = std::nullopt) {
+        GameObject& o = GameObject::Create("hitter");
         o.transform().localPosition = {0.3f, -2.2f, 0};
-        if (ball) o.AddComponent<Ball>();
+        if (kind == Prop_Type::Destroy) {
+            o.AddComponent<DestroyBall>();
+            Frames(1);
+            return o;
+        }
+        o.AddComponent<Ball>().kind = kind;
         Frames(1);  // the ball starts (bomb and flame balls draw a number), then gets ours
-        if (ball) o.GetComponent<Ball>()->num = num;
+        o.GetComponent<Ball>()->num = num;
         return o;
     }
     static void Touch(Block& block, GameObject& by) {
@@ -78,7 +88,7 @@ TEST_F(BlockRulesTest, AHitTakesTheBallsNumberPlusDestroyLayersNeverBelowZero) {
         SCOPED_TRACE(testing::Message() << c.hp << " - (" << c.num << " + " << c.destroy << ")");
         Block& block = Brick(c.hp);
         block.destroy = c.destroy;
-        GameObject& ball = Hitter("ball(Clone)", c.num);
+        GameObject& ball = Hitter(c.num);
         int hits = Played("hit");
         int blocks = BlockManager::Instance->blocks;
         Touch(block, ball);
@@ -95,12 +105,12 @@ TEST_F(BlockRulesTest, AHitTakesTheBallsNumberPlusDestroyLayersNeverBelowZero) {
 
 TEST_F(BlockRulesTest, TheHitFlashFadesBackInHalfASecondEvenWithTheGameStopped) {
     Block& block = Brick(20);
-    Touch(block, Hitter("ball(Clone)", 1));
+    Touch(block, Hitter(1));
     Time::timeScale = 0;
     Frames(36);
     EXPECT_NEAR(block.sr->color.a, 1, 1e-4);
     Time::timeScale = 1;
-    Touch(block, Hitter("ball(Clone)", 1));
+    Touch(block, Hitter(1));
     EXPECT_NEAR(block.sr->color.a, 100.0f / 255, 1e-4) << "the flash replays";
 }
 
@@ -110,7 +120,7 @@ TEST_F(BlockRulesTest, ABrickBreaksAndReportsExactlyOnceWhenHitTwiceInOneStep) {
     block.flameNum = 5;
     block.timer = 0.99f;
     UIManager::Instance->isFlame = true;
-    GameObject& ball = Hitter("ball(Clone)", 1);
+    GameObject& ball = Hitter(1);
     block.hp = 1;
     int blocks = BlockManager::Instance->blocks;
     Touch(block, ball);
@@ -127,7 +137,7 @@ TEST_F(BlockRulesTest, OnlySpecialBricksDropThePickupOfTheirKind) {
     for (int type = 0; type <= 9; ++type) {
         SCOPED_TRACE(type);
         Block& block = Brick(1, static_cast<Block_Type>(type));
-        Touch(block, Hitter("ball(Clone)", 1));
+        Touch(block, Hitter(1));
         int dropped = 0;
         for (int k = 0; k < 9; ++k) dropped += Count("prop" + std::to_string(k) + "(Clone)");
         EXPECT_EQ(dropped, type == 0 ? 0 : 1);
@@ -161,10 +171,10 @@ TEST_F(BlockRulesTest, APickupFallsStraightThroughBricksAndTakesNothing) {
 
 TEST_F(BlockRulesTest, AWeightBallHitShowsItsOwnEffectOtherwiseSlagSinks) {
     Block& block = Brick(20);
-    Touch(block, Hitter("weight(Clone)", 2));
+    Touch(block, Hitter(2, Prop_Type::Weight));
     EXPECT_EQ(Count("weightEffect(Clone)"), 1);
     EXPECT_EQ(Count("slag(Clone)"), 0);
-    GameObject& ball = Hitter("ball(Clone)", 1);
+    GameObject& ball = Hitter(1);
     Vec3 at = ball.transform().position();
     Touch(block, ball);
     GameObject* slag = Find("slag(Clone)");
@@ -177,9 +187,25 @@ TEST_F(BlockRulesTest, AWeightBallHitShowsItsOwnEffectOtherwiseSlagSinks) {
     EXPECT_EQ(block.eff.get(), nullptr) << "the effect removes itself";
 }
 
+TEST_F(BlockRulesTest, AHitFollowsTheKindItsTemplateGaveNotTheCopysName) {
+    Block& block = Brick(10);
+    GameObject& normal = Templates::Instantiate("ball", {0.3f, -2.2f, 0});
+    GameObject& flame = Templates::Instantiate("flame", {-0.3f, -2.2f, 0});
+    Frames(1);
+    normal.name = "flame(Clone)";
+    flame.name = "ball(Clone)";
+    Touch(block, normal);
+    EXPECT_EQ(block.hp, 9);
+    EXPECT_FALSE(block.isFlame);
+    Touch(block, flame);
+    EXPECT_EQ(block.hp, 9);
+    EXPECT_TRUE(block.isFlame);
+    EXPECT_EQ(block.flameNum, flame.GetComponent<Ball>()->num);
+}
+
 TEST_F(BlockRulesTest, ABurningBrickLosesAPointASecondWhileAFlameBallBurns) {
     Block& block = Brick(10);
-    GameObject& flame = Hitter("flame(Clone)", 3);
+    GameObject& flame = Hitter(3, Prop_Type::Flame);
     Touch(block, flame);
     EXPECT_EQ(block.hp, 10) << "no direct damage";
     EXPECT_TRUE(block.isFlame);
@@ -209,7 +235,7 @@ TEST_F(BlockRulesTest, ABurningBrickLosesAPointASecondWhileAFlameBallBurns) {
 
 TEST_F(BlockRulesTest, ABrickLitWithOneTickGoesOutAtItsFirstTick) {
     Block& block = Brick(10);
-    Touch(block, Hitter("flame(Clone)", 1));
+    Touch(block, Hitter(1, Prop_Type::Flame));
     UIManager::Instance->isFlame = true;
     Frames(kStepsPerSecond + 6);
     EXPECT_EQ(block.hp, 10);
@@ -218,7 +244,7 @@ TEST_F(BlockRulesTest, ABrickLitWithOneTickGoesOutAtItsFirstTick) {
 
 TEST_F(BlockRulesTest, TheFireGoesOutOnceItsFlameBallIsGoneAndNoneBurns) {
     Block& block = Brick(10);
-    GameObject& flame = Hitter("flame(Clone)", 9);
+    GameObject& flame = Hitter(9, Prop_Type::Flame);
     Touch(block, flame);
     UIManager::Instance->isFlame = false;  // the flame ball fell out
     GameObject::Destroy(flame);
@@ -231,7 +257,7 @@ TEST_F(BlockRulesTest, TheFireGoesOutOnceItsFlameBallIsGoneAndNoneBurns) {
 
 TEST_F(BlockRulesTest, WreckingContactsStackUpToThreeLayersThatWearOffEveryTwoSeconds) {
     Block& block = Brick(20);
-    GameObject& wrecking = Hitter("destroy(Clone)", 0, false);
+    GameObject& wrecking = Hitter(0, Prop_Type::Destroy);
     for (int i = 0; i < 4; ++i) Touch(block, wrecking);
     EXPECT_EQ(block.hp, 20) << "the wrecking ball takes nothing itself";
     EXPECT_EQ(block.destroy, 3);
@@ -255,7 +281,7 @@ TEST_F(BlockRulesTest, WreckingContactsStackUpToThreeLayersThatWearOffEveryTwoSe
     EXPECT_EQ(block.destroyEff.get(), nullptr);
 
     Touch(block, wrecking);
-    Touch(block, Hitter("ball(Clone)", 2));
+    Touch(block, Hitter(2));
     EXPECT_EQ(block.hp, 17) << "a layer adds a point to the next hit";
 }
 

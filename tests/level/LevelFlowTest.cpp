@@ -6,6 +6,7 @@
 #include "level/Prop.h"
 #include "level/UIManager.h"
 #include "platform/core/Find.h"
+#include "platform/core/Templates.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "tests/level/LevelFixture.h"
@@ -90,13 +91,13 @@ TEST_F(LevelFlowTest, OnlyTheLastBallFallingOutLosesTheLevel) {
     Frames(1);
 
     // Neither the wrecking ball nor a pickup without a ball can lose the level.
-    arena.OnTriggerEnter(Faller("destroy(Clone)", false, false));
+    arena.OnTriggerEnter(*Templates::Instantiate("destroy").GetComponent<Collider>());
     arena.OnTriggerEnter(Faller("prop", false, true));
     EXPECT_FALSE(UIManager::Instance->gameOver);
 
     UIManager::Instance->isFlame = true;
     Collider& last = *FindObjectOfType<Ball>()->gameObject().GetComponent<Collider>();
-    last.gameObject().name = "flame(Clone)";
+    last.gameObject().GetComponent<Ball>()->kind = Prop_Type::Flame;
     arena.OnTriggerEnter(last);
     EXPECT_FALSE(UIManager::Instance->isFlame);
     EXPECT_TRUE(UIManager::Instance->gameOver);

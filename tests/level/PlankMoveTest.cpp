@@ -8,7 +8,6 @@
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
 #include "level/PlankMove.h"
-#include "level/PropType.h"
 #include "level/UIManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Templates.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "state/PropType.h"
 #include "tests/level/LevelFixture.h"
 
 namespace bt {

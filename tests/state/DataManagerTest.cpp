@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "level/PropType.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "presentation/Localization.h"
 #include "state/DataManager.h"
 #include "state/PropTexts.h"
+#include "state/PropType.h"
 
 namespace bt {
 namespace {

@@ -4,8 +4,8 @@
 
 namespace bt {
 
-// Kind of ball. The value indexes every per-kind table (ball pictures, names, explanations) and,
-// plus one, the "Prop" key that marks the kind as introduced.
+// Kind of ball. The value indexes every per-kind table (the kind table in BallKinds.h, names,
+// explanations) and, plus one, the "Prop" key that marks the kind as introduced.
 enum class Prop_Type : int32_t {
     LongBoard = 0,
     Cracking = 1,
