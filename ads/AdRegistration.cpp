@@ -8,29 +8,25 @@
 
 namespace bt {
 
-namespace {
-
-struct Entry {
+struct AdRegistration::Entry {
     uint64_t id;
     Weak<Component> screen;
-    std::function<const std::vector<Button*>&(Component&)> buttons;
-    std::vector<std::pair<AdType, std::function<void(Component&)>>> payouts;
+    ButtonsOf buttons;
+    BoundPayouts payouts;
 };
 
 // Oldest registration first. Only the frame thread registers, pays and refreshes.
-std::vector<Entry>& Entries() {
+std::vector<AdRegistration::Entry>& AdRegistration::Entries() {
     static std::vector<Entry> entries;
     return entries;
 }
 
 // The screen behind an entry while its object is still in the game: one removed this frame
 // waits for the end of the frame to be destroyed, and must not be paid in the meantime.
-Component* Live(const Entry& entry) {
+Component* AdRegistration::Live(const Entry& entry) {
     Component* screen = entry.screen.get();
     return screen && !screen->gameObject().isDestroyed() ? screen : nullptr;
 }
-
-}  // namespace
 
 AdRegistration::AdRegistration(Component& screen, ButtonsOf buttons, BoundPayouts payouts) {
     static uint64_t lastId = 0;
@@ -59,18 +55,17 @@ void AdRegistration::Release() {
     id_ = 0;
 }
 
-bool AdRegistration::Pay(AdType type) {
+void AdRegistration::Pay(AdType type) {
     for (const Entry& entry : Entries() | std::views::reverse) {
         Component* screen = Live(entry);
         if (!screen) continue;
         auto payout = std::ranges::find(entry.payouts, type, [](const auto& p) { return p.first; });
         if (payout == entry.payouts.end()) continue;
         // A copy: the pay-out may open or close screens, which changes the entries under us.
-        std::function<void(Component&)> pay = payout->second;
+        Payout pay = payout->second;
         pay(*screen);
-        return true;
+        return;
     }
-    return false;
 }
 
 std::vector<Button*> AdRegistration::RewardButtons() {

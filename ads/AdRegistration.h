@@ -39,8 +39,8 @@ class AdRegistration {
     AdRegistration& operator=(const AdRegistration&) = delete;
     ~AdRegistration();
 
-    // Runs the pay-out of `type` of the newest live screen that grants it; false when none does.
-    static bool Pay(AdType type);
+    // Runs the pay-out of `type` of the newest live screen that grants it; none grants it: nothing.
+    static void Pay(AdType type);
     // The reward buttons of every live screen, oldest screen first.
     [[nodiscard]] static std::vector<Button*> RewardButtons();
     // The live screens' reward button on `object`, or nullptr when it is none of them.
@@ -50,6 +50,7 @@ class AdRegistration {
     using ButtonsOf = std::function<const std::vector<Button*>&(Component&)>;
     using Payout = std::function<void(Component&)>;
     using BoundPayouts = std::vector<std::pair<AdType, Payout>>;
+    struct Entry;
 
     template <class Screen>
     static BoundPayouts Bind(Payouts<Screen> payouts) {
@@ -61,6 +62,8 @@ class AdRegistration {
     }
     AdRegistration(Component& screen, ButtonsOf buttons, BoundPayouts payouts);
     void Release();
+    static std::vector<Entry>& Entries();
+    static Component* Live(const Entry& entry);
 
     uint64_t id_ = 0;  // 0: registers nothing
 };
