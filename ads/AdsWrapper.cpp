@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdMiddleware.h"
-#include "level/GameBtnManager.h"
+#include "ads/AdRegistration.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/InterstitialAd.h"
@@ -15,10 +15,10 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
 #include "presentation/RewardButton.h"
-#include "town/MainBtnManager.h"
 
 namespace bt {
 
@@ -63,7 +63,15 @@ void AdsWrapper::HandleInitCompleteAction() {
 
 void AdsWrapper::ShowRewardAd(AdType value) {
     adType = value;
+    RememberPressedButton();
     ShowRewardedAd();
+}
+
+void AdsWrapper::RememberPressedButton() {
+    if (!Localization::Instance) return;
+    EventSystem* events = EventSystem::current();
+    GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    Localization::Instance->button = selected ? AdRegistration::RewardButtonOn(*selected) : nullptr;
 }
 
 bool AdsWrapper::AdIsLoaded() const {
@@ -92,11 +100,7 @@ void AdsWrapper::ShowRewardedAd() {
 }
 
 void AdsWrapper::HandleRewardedAdLoaded() {
-    const std::string& scene = Engine::Current().scenes().activeScene().name();
-    if (scene.find("Main") != std::string::npos && MainBtnManager::Instance)
-        RefreshButtons(MainBtnManager::Instance->btn);
-    if (scene.find("Game") != std::string::npos && GameBtnManager::Instance)
-        RefreshButtons(GameBtnManager::Instance->btn);
+    RefreshButtons(AdRegistration::RewardButtons());
 }
 
 void AdsWrapper::HandleRewardedAdOpening() {
@@ -104,21 +108,9 @@ void AdsWrapper::HandleRewardedAdOpening() {
 }
 
 void AdsWrapper::HandleShowResult() {
-    switch (adType) {
-        case AdType::AddPowerGame:
-            if (GameBtnManager::Instance) GameBtnManager::Instance->AddPowerAd();
-            break;
-        case AdType::Easy:
-            if (GameBtnManager::Instance) GameBtnManager::Instance->EasyAd();
-            break;
-        case AdType::AddCoin:
-        case AdType::AddPower:
-        case AdType::SignDouble:
-        case AdType::BackgroundBuy:
-        case AdType::PlateBuy:
-            // The town's screens pay these out; none of them offers an ad yet.
-            break;
-    }
+    // With no live screen granting the kind (the player left it, or it has no screen yet)
+    // the reward is simply not paid.
+    AdRegistration::Pay(adType);
 }
 
 void AdsWrapper::HandleRewardedAdClosed() {

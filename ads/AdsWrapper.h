@@ -13,9 +13,9 @@ class Button;
 class InterstitialAd;
 class RewardedAd;
 
-// Owns the ad objects for the whole run: keeps a rewarded ad loading, keeps the reward buttons'
-// look in step with it, silences the music while an ad plays and, once a reward is earned,
-// calls the pay-out of the screen that asked for it.
+// Owns the ad objects for the whole run: keeps a rewarded ad loading, keeps the registered
+// reward buttons' look in step with it, silences the music while an ad plays and, once a reward
+// is earned, runs the registered pay-out of the kind asked for last.
 class AdsWrapper : public Component {
   public:
     static inline AdsWrapper* _adsWrapper = nullptr;
@@ -34,6 +34,7 @@ class AdsWrapper : public Component {
     void Start() override;
     void OnDestroy() override;
 
+    // Remembers the kind and the pressed reward button (for a failed ad), then shows the ad.
     void ShowRewardAd(AdType value);
     // Shows the rewarded ad (nothing until it has loaded); with none, marks the pressed button.
     void ShowRewardedAd();
@@ -65,6 +66,7 @@ class AdsWrapper : public Component {
     static void CreateIn();
 
   private:
+    void RememberPressedButton();
     void SaveAndStopMusic(bool pause);
     void ResumeMusic();
     std::unique_ptr<RewardedAd> retired_;

@@ -11,11 +11,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "presentation/AudioManager.h"
-#include "presentation/Localization.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
@@ -52,6 +49,9 @@ TweenHandle Closing(GameObject& target) {
 
 void GameBtnManager::Awake() {
     Instance = this;
+    adRegistration_ = AdRegistration(*this, &GameBtnManager::btn,
+                                     {{AdType::AddPowerGame, &GameBtnManager::AddPowerAd},
+                                      {AdType::Easy, &GameBtnManager::EasyAd}});
     scale = 1;
     bcSize = 3.7f;
     // The HUD's start-up may open the help panel before ours runs, and it alone decides whether
@@ -105,18 +105,9 @@ void GameBtnManager::ClosePanel(TweenHandle& closeTween) {
     closeTween.Restart();
 }
 
-void GameBtnManager::AskForAd(AdType type) {
-    if (Localization::Instance) {
-        EventSystem* events = EventSystem::current();
-        GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-        Localization::Instance->button = selected ? selected->GetComponent<Button>() : nullptr;
-    }
-    if (AdMiddleware::_adMiddleware) AdMiddleware::_adMiddleware->ShowRewardAd(type);
-}
-
 void GameBtnManager::Easy() {
     AudioManager::Instance->PlaySound("click");
-    AskForAd(AdType::Easy);
+    if (AdMiddleware::_adMiddleware) AdMiddleware::_adMiddleware->ShowRewardAd(AdType::Easy);
 }
 
 void GameBtnManager::EasyAd() {
@@ -172,7 +163,8 @@ void GameBtnManager::Home() {
 }
 
 void GameBtnManager::AddPower() {
-    AskForAd(AdType::AddPowerGame);
+    if (AdMiddleware::_adMiddleware)
+        AdMiddleware::_adMiddleware->ShowRewardAd(AdType::AddPowerGame);
 }
 
 void GameBtnManager::AddPowerAd() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdType.h"
+#include "ads/AdRegistration.h"
 #include "platform/core/Component.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -76,10 +76,9 @@ class GameBtnManager : public Component {
 
   private:
     void BuildTweens();
-    // Remembers the pressed button for a failed ad, then asks for the ad.
-    static void AskForAd(AdType type);
     // Spends one energy and loads the scene, or offers energy when there is none.
     void SpendEnergyAndLoad(const std::string& scene);
+    AdRegistration adRegistration_;  // pays the energy and easy-mode ads while the level lives
 };
 
 }  // namespace bt

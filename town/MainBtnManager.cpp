@@ -14,6 +14,8 @@ namespace bt {
 
 void MainBtnManager::Awake() {
     Instance = this;
+    // No pay-outs here: each of the town's kinds belongs to the screen that offers it.
+    adRegistration_ = AdRegistration(*this, &MainBtnManager::btn, {});
 }
 
 void MainBtnManager::OnDestroy() {

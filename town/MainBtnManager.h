@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/AdRegistration.h"
 #include "platform/core/Component.h"
 
 namespace bt {
@@ -28,6 +29,7 @@ class MainBtnManager : public Component {
 
   private:
     void ShowBalances();
+    AdRegistration adRegistration_;  // the town's reward buttons, for their ready look
 };
 
 }  // namespace bt
