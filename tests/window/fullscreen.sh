@@ -111,22 +111,6 @@ if [[ ${1:-} == --inside ]]; then
     exit 0
 fi
 
-if (($# != 2)); then
-    echo "usage: $0 BRICKTOWN_EXE OUTDIR" >&2
-    exit 2
-fi
-exe=$(realpath "$1")
-out=$2
-mkdir -p "$out"
-out=$(realpath "$out")
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$exe" "$out" "$data" || status=$?
-if ((status != 0)); then
-    echo "--- game output" >&2
-    tail -n 20 "$out/fullscreen.log" >&2 || true
-    exit 1
-fi
-echo "fullscreen: ok ($out)"
+source "$(dirname "$0")/on_virtual_screen.sh"
+on_virtual_screen fullscreen 1280x1024x24 "$0" "$@"
+echo "fullscreen: ok ($2)"

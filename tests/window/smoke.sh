@@ -38,24 +38,9 @@ if [[ ${1:-} == --inside ]]; then
     exit 0
 fi
 
-if (($# != 2)); then
-    echo "usage: $0 BRICKTOWN_EXE OUTDIR" >&2
-    exit 2
-fi
-exe=$(realpath "$1")
-out=$2
-mkdir -p "$out"
-out=$(realpath "$out")
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-
-status=0
-xvfb-run -a -s "-screen 0 540x960x24" "$0" --inside "$exe" "$out" "$data" || status=$?
-if ((status != 0)); then
-    echo "--- game output" >&2
-    tail -n 20 "$out/smoke.log" >&2 || true
-    exit 1
-fi
+source "$(dirname "$0")/on_virtual_screen.sh"
+on_virtual_screen smoke 540x960x24 "$0" "$@"
+out=$(realpath "$2")
 
 # A plain run prints nothing, or on a machine without a sound card the one line that says so.
 if grep -v -m 1 '^bricktown: no audio device, playing silently (' "$out/smoke.log" >/dev/null ||

@@ -55,7 +55,7 @@ bool OpenMixer() {
     std::string why;
     const SdlMixer* mixer = SdlMixer::Load(why);
     if (!mixer) {
-        std::fprintf(stderr, "bricktown: no audio, playing silently (%s)\n", why.c_str());
+        std::fprintf(stderr, "bricktown: no audio device, playing silently (%s)\n", why.c_str());
         return false;
     }
     // Without a sound card ALSA prints every step of its failed search for one, eight lines that
