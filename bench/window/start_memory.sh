@@ -24,7 +24,9 @@ start_and_wait() {
     LD_PRELOAD=$shim "$@" >"$data/out.txt" 2>&1 &
     pid=$!
     local deadline=$((${t0%.*} + 20))
-    until xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do
+    # Polled gently: a tight loop of xwininfo would keep the X server busy with its questions
+    # while the program under measurement is setting up its window, and slow what it measures.
+    until sleep 0.01 && xwininfo -name "$title" 2>/dev/null | grep -q IsViewable; do
         if ! kill -0 "$pid" 2>/dev/null; then
             local status=0
             wait "$pid" || status=$?
@@ -41,6 +43,7 @@ start_and_wait() {
     done
     local t1
     until t1=$(sed -n 's/^first_present_realtime=//p' "$data/out.txt") && [[ -n $t1 ]]; do
+        sleep 0.01
         if ((${EPOCHREALTIME%.*} > deadline)); then
             echo "start_memory: $1 presented no frame" >&2
             return 1

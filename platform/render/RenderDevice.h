@@ -24,7 +24,7 @@ struct SpriteDraw {
     Color tint{};             // multiplies the sprite; alpha included
     float fillAmount = 1;     // horizontal fill from the left edge, 0..1
     const RectI* clip = nullptr;
-    float rasterScale = 1;  // rasterized at size * rasterScale (>= 1) and drawn shrunk to size
+    float rasterScale = 1;  // rasterized at size * rasterScale and drawn at size
 };
 
 enum class TextAlign {
@@ -54,8 +54,8 @@ struct TextDraw {
     float outlineWidth = 0;     // output pixels
     const RectI* clip = nullptr;
     bool bold = false;
-    // pixelSize, the box and the outline are laid out and rasterized rasterScale (>= 1) times as
-    // large as drawn, and the result is drawn shrunk back to the box.
+    // pixelSize, the box and the outline are laid out and rasterized rasterScale times as large
+    // as drawn, and the result is drawn scaled back to the box.
     float rasterScale = 1;
 };
 

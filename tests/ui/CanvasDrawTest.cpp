@@ -81,15 +81,17 @@ TEST_F(CanvasDrawTest, ScalingPanelShrinksItsTextAndAClosedOneDrawsNothing) {
     title.text = "Win";
     title.fontSize = 60;
     // A scale between two steps is drawn shrunk from the raster of the step above it, so a
-    // panel scaling open does not lay out and rasterize its art anew at every frame's size.
+    // panel scaling open does not lay out and rasterize its art anew at every frame's size; its
+    // overshoot is drawn from the resting raster.
     struct Case {
         float scale;
         size_t sprites;
         int textPixels;  // rasterized at; 0: not drawn
         float rasterScale;
     };
-    for (Case c : {Case{1, 1, 60, 1}, Case{0.5f, 1, 30, 1}, Case{0.37f, 1, 30, 0.5f / 0.37f},
-                   Case{1.1f, 1, 71, 1.18921f / 1.1f}, Case{0, 0, 0, 1}}) {
+    for (Case c :
+         {Case{1, 1, 60, 1}, Case{0.5f, 1, 30, 1}, Case{0.37f, 1, 30, 0.5f / 0.37f},
+          Case{1.1f, 1, 60, 1 / 1.1f}, Case{1.5f, 1, 101, 1.68179f / 1.5f}, Case{0, 0, 0, 1}}) {
         panel.transform().localScale = {c.scale, c.scale, 1};
         RecordingDevice device({1080, 1920});
         canvas->Draw(device);

@@ -147,8 +147,8 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     style.pixelSize = d.pixelSize;
     style.bold = d.bold;
     style.color = ToSdl(d.color);
-    // Laid out and rasterized rasterScale times as large, then drawn shrunk by `shrink`.
-    float rs = std::max(d.rasterScale, 1.0f);
+    // Laid out and rasterized rasterScale times as large, then drawn scaled by `shrink`.
+    float rs = d.rasterScale > 0 ? d.rasterScale : 1.0f;
     float shrink = 1 / rs;
     style.wrapWidth = d.wrap && d.size.x > 0 ? Round(d.size.x * rs) : 0;
     style.boxWidth = std::max(0, Round(d.size.x * rs));
