@@ -4,6 +4,7 @@
 
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlEventPump.h"
+#include "platform/backend/sdl/SdlFontLibrary.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
 #include "platform/backend/sdl/SdlVideoDriver.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -15,13 +16,17 @@ SdlBackend::SdlBackend(SdlOptions options) {
     SdlVideoDriver::Select();
     // SDL tries only the drivers chosen above, so a failed start means none of them opened.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlNoDisplay(SDL_GetError());
+    // The fonts open while the window and its GL context come up, which takes far longer.
+    fonts_ = std::make_unique<SdlFontLibrary>();
+    fonts_->OpenInBackground();
     try {
         window_ = std::make_unique<SdlWindow>(options);
     } catch (...) {
+        fonts_.reset();
         SDL_Quit();
         throw;
     }
-    renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir);
+    renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir, *fonts_);
     frames_ = std::make_unique<StillFrameFilter>(*renderer_);
     audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
     // The sound device takes long to open: let it, while the first frames are built and drawn.
@@ -34,6 +39,7 @@ SdlBackend::~SdlBackend() {
     frames_.reset();
     audio_.reset();
     renderer_.reset();
+    fonts_.reset();
     window_.reset();
     SDL_Quit();
 }

@@ -12,6 +12,7 @@ class SdlRenderDevice;
 class SdlAudioDevice;
 class SdlEventPump;
 class StillFrameFilter;
+class SdlFontLibrary;
 
 // The desktop build's window, renderer, input and sound. Only video and events start with it;
 // sound opens at the first clip played, fonts and sprites at their first draw.
@@ -35,6 +36,7 @@ class SdlBackend : public Backend {
     [[nodiscard]] SdlRenderDevice& sdlRenderer() { return *renderer_; }
 
   private:
+    std::unique_ptr<SdlFontLibrary> fonts_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderDevice> renderer_;
     std::unique_ptr<StillFrameFilter> frames_;  // what the game draws through

@@ -19,7 +19,31 @@ constexpr std::array<FaceQuery, 4> kFaces{{{"Noto Sans CJK SC", FC_WEIGHT_REGULA
                                            {"Noto Sans Arabic", FC_WEIGHT_BOLD}}};
 }  // namespace
 
+void SdlFontLibrary::OpenInBackground() {
+    if (opening_ || ttf_ != TtfState::Closed) return;
+    opening_ = SDL_CreateThread(
+        [](void* library) {
+            static_cast<SdlFontLibrary*>(library)->Prepare();
+            return 0;
+        },
+        "fonts-open", this);
+}
+
+void SdlFontLibrary::Prepare() {
+    // The size is any: the first label sets its own, and resizing keeps the face's tables.
+    constexpr int kAnySize = 32;
+    for (FontFace face : {FontFace::Text, FontFace::TextBold}) Set(face, kAnySize, 0);
+    for (FontFace face : {FontFace::Arabic, FontFace::ArabicBold}) Locate(face);
+}
+
+void SdlFontLibrary::WaitForOpening() {
+    if (!opening_) return;
+    SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
+}
+
 SdlFontLibrary::~SdlFontLibrary() {
+    WaitForOpening();
     for (Slot& slot : slots_) slot.font.reset();
     if (ttf_ == TtfState::Open) TTF_Quit();
 }
@@ -75,6 +99,11 @@ FontPtr SdlFontLibrary::Open(FontFace face, int pixelSize) {
 }
 
 TTF_Font* SdlFontLibrary::Get(FontFace face, int pixelSize, int outline) {
+    WaitForOpening();
+    return Set(face, pixelSize, outline);
+}
+
+TTF_Font* SdlFontLibrary::Set(FontFace face, int pixelSize, int outline) {
     if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
     outline = std::max(outline, 0);
     Slot& slot = slots_[static_cast<size_t>(face)];
@@ -96,6 +125,7 @@ TTF_Font* SdlFontLibrary::Get(FontFace face, int pixelSize, int outline) {
 }
 
 int SdlFontLibrary::OpenCount() const {
+    const_cast<SdlFontLibrary*>(this)->WaitForOpening();
     int open = 0;
     for (const Slot& slot : slots_) open += slot.font ? 1 : 0;
     return open;

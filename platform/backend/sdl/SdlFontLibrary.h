@@ -22,6 +22,10 @@ class SdlFontLibrary {
     SdlFontLibrary(const SdlFontLibrary&) = delete;
     SdlFontLibrary& operator=(const SdlFontLibrary&) = delete;
 
+    // Finds the faces and opens the Chinese and Latin ones on a worker thread, which takes a good
+    // part of the first frame's time otherwise; the first Get waits for it. Call it once.
+    void OpenInBackground();
+
     // The font set to that size and outline, or nullptr when SDL_ttf or the face is unavailable
     // (said once on stderr). It stays so until the next call for the same face: use it at once.
     TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
@@ -42,6 +46,10 @@ class SdlFontLibrary {
         int outline = 0;
     };
     FontPtr Open(FontFace face, int pixelSize);
+    TTF_Font* Set(FontFace face, int pixelSize, int outline);
+    // Done by the worker, before anything else touches the library.
+    void Prepare();
+    void WaitForOpening();
 
     enum class TtfState { Closed, Open, Failed };
     TtfState ttf_ = TtfState::Closed;
@@ -49,6 +57,8 @@ class SdlFontLibrary {
     std::array<bool, 4> located_{};
     std::array<bool, 4> broken_{};  // located but failed to open
     std::array<Slot, 4> slots_;
+    // An SDL thread, so SDL frees what it kept for the thread when it ends.
+    SDL_Thread* opening_ = nullptr;
 };
 
 }  // namespace bt

@@ -27,10 +27,10 @@ int Round(float v) {
 constexpr Color kMissing{1, 0, 1, 1};
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SdlWindow& window, std::string assetDir)
+SdlRenderDevice::SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFontLibrary& fonts)
     : window_(window),
       sprites_(std::make_unique<SdlSpriteCache>(window.renderer(), std::move(assetDir))),
-      texts_(std::make_unique<SdlTextCache>(window.renderer())) {}
+      texts_(std::make_unique<SdlTextCache>(window.renderer(), fonts)) {}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
 

@@ -10,12 +10,13 @@ namespace bt {
 class SdlWindow;
 class SdlSpriteCache;
 class SdlTextCache;
+class SdlFontLibrary;
 
 // Draws sprites, solid quads and text with SDL_Renderer onto the window. Sprites and fonts are
 // loaded when first drawn; a missing sprite shows as a magenta rectangle.
 class SdlRenderDevice : public RenderDevice {
   public:
-    SdlRenderDevice(SdlWindow& window, std::string assetDir);
+    SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFontLibrary& fonts);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;

@@ -22,8 +22,9 @@ int Rgb(SDL_Color c) {
 }
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer)
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts)
     : renderer_(renderer),
+      rasterizer_(fonts),
       textures_(kMaxTextures, kMaxTextureBytes),
       layouts_(kMaxLayouts, kMaxLayouts) {}
 

@@ -26,7 +26,7 @@ class SdlTextCache {
         Vec2 block;  // size of the block of lines
     };
 
-    explicit SdlTextCache(SDL_Renderer* renderer);
+    SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts);
 
     // The texture for the text in that style; its colour's alpha is ignored. Empty on failure.
     Texture Get(std::string_view text, const SdlTextRasterizer::Style& style);
@@ -43,8 +43,7 @@ class SdlTextCache {
         Texture info;
     };
     SDL_Renderer* renderer_;
-    SdlFontLibrary fonts_;
-    SdlTextRasterizer rasterizer_{fonts_};
+    SdlTextRasterizer rasterizer_;
     LruCache<Entry> textures_;
     LruCache<TextLayout> layouts_;
     std::string key_;
