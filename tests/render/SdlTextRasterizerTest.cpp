@@ -110,5 +110,30 @@ TEST_F(SdlTextRasterizerTest, RightToLeftParagraphsStartOnTheRightOnEveryLine) {
     EXPECT_LT(InkColumns(latin, 0, line).second, 150);
 }
 
+// Best fit lays a label out at every size down its range, in two faces, with outlines: each
+// face stays one open font, whatever sizes it is asked for (an open CJK font holds megabytes).
+TEST_F(SdlTextRasterizerTest, EveryFaceStaysOneOpenFontAcrossSizesAndOutlines) {
+    SdlTextRasterizer::Style style;
+    style.bold = true;
+    style.outline = 2;
+    style.color = {255, 255, 255, 255};
+    style.outlineColor = {0, 0, 0, 255};
+    for (int size = 12; size <= 60; ++size) {
+        ASSERT_FALSE(rasterizer.Layout("Level 12 关卡 المستوى", size, false, 0).lines.empty());
+        style.pixelSize = size;
+        ASSERT_TRUE(rasterizer.Render("04:59", style).surface) << size;
+    }
+    EXPECT_LE(fonts.OpenCount(), 4);
+}
+
+// The worker opens the faces every screen needs while the window comes up; the first label
+// waits for it and finds them open.
+TEST(SdlFontLibraryTest, TheWorkerOpensTheTextFacesBeforeTheFirstLabel) {
+    SdlFontLibrary fonts;
+    fonts.OpenInBackground();
+    if (!fonts.Get(FontFace::Text, 24)) GTEST_SKIP() << "no Noto Sans CJK";
+    EXPECT_EQ(fonts.OpenCount(), 2) << "regular and bold, opened by the worker";
+}
+
 }  // namespace
 }  // namespace bt

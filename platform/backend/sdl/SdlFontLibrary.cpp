@@ -124,8 +124,8 @@ TTF_Font* SdlFontLibrary::Set(FontFace face, int pixelSize, int outline) {
     return slot.font.get();
 }
 
-int SdlFontLibrary::OpenCount() const {
-    const_cast<SdlFontLibrary*>(this)->WaitForOpening();
+int SdlFontLibrary::OpenCount() {
+    WaitForOpening();
     int open = 0;
     for (const Slot& slot : slots_) open += slot.font ? 1 : 0;
     return open;

@@ -30,7 +30,7 @@ class SdlFontLibrary {
     // (said once on stderr). It stays so until the next call for the same face: use it at once.
     TTF_Font* Get(FontFace face, int pixelSize, int outline = 0);
     // How many fonts are open now.
-    [[nodiscard]] int OpenCount() const;
+    [[nodiscard]] int OpenCount();
 
   private:
     struct FontFile {
