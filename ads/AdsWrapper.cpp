@@ -161,11 +161,13 @@ void AdsWrapper::RequestBannerAd() {
     if (isRemoveAd) return;
     if (bannerView) bannerView->Destroy();
     bannerView = std::make_unique<BannerView>(BT_AD_UNIT_BANNER, AdPosition::Bottom);
-    // The banner belongs to the town, which shows it as it starts: one that loads under the
-    // loading screen or a level stays hidden.
-    if (Engine::Current().scenes().activeScene().name().find("Main") == std::string::npos)
-        bannerView->Hide();
     bannerView->LoadAd();
+}
+
+void AdsWrapper::Update() {
+    if (bannerView && bannerView->IsShowing() &&
+        Engine::Current().scenes().activeScene().name().find("Main") == std::string::npos)
+        bannerView->Hide();
 }
 
 void AdsWrapper::ShowBanner() {

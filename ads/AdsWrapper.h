@@ -32,6 +32,9 @@ class AdsWrapper : public Component {
 
     void Awake() override;
     void Start() override;
+    // The banner belongs to the town: any other scene (the loading screen, where it would cover
+    // the percentage, or a level) hides it before it is drawn, also one that loads there.
+    void Update() override;
     void OnDestroy() override;
 
     // Remembers the kind and the pressed reward button (for a failed ad), then shows the ad.

@@ -1,16 +1,10 @@
 #include "presentation/Load.h"
 
-#include "ads/AdsWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 namespace bt {
-
-void Load::Start() {
-    // The banner belongs to the town: here it would cover the percentage.
-    if (AdsWrapper::_adsWrapper) AdsWrapper::_adsWrapper->HideBanner();
-}
 
 void Load::FixedUpdate() {
     if (isEnd) return;

@@ -15,7 +15,6 @@ class Load : public Component {
     float textTime = 0;
     bool isEnd = false;
 
-    void Start() override;
     void FixedUpdate() override;
 
   private:

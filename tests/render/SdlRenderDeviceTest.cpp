@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
@@ -51,6 +52,25 @@ class SdlRenderDeviceTest : public ::testing::Test {
                 if (c.r + c.g + c.b > 0.3f) return true;
             }
         return false;
+    }
+    // The white test square, 40 x 40 at (100, 100).
+    static SpriteDraw WhiteSquare() {
+        SpriteDraw sprite;
+        sprite.sprite = "sprites/white.svg";
+        sprite.center = {100, 100};
+        sprite.size = {40, 40};
+        sprite.tint = {1, 1, 1, 1};
+        return sprite;
+    }
+    // A white label in a 180 x 40 box centred at `center`.
+    static TextDraw WhiteLabel(std::string_view text, Vec2 center) {
+        TextDraw label;
+        label.text = text;
+        label.pixelSize = 24;
+        label.center = center;
+        label.size = {180, 40};
+        label.color = {1, 1, 1, 1};
+        return label;
     }
     fs::path assets;
     std::unique_ptr<SdlBackend> backend;
@@ -154,12 +174,7 @@ TEST_F(SdlRenderDeviceTest, ArtDrawnShrunkFromALargerRasterLandsWhereItsOwnSizeW
             }
         return std::pair{first, last};
     };
-    TextDraw resting;
-    resting.text = "0459";
-    resting.pixelSize = 24;
-    resting.center = {100, 100};
-    resting.size = {180, 40};
-    resting.color = {1, 1, 1, 1};
+    TextDraw resting = WhiteLabel("0459", {100, 100});
     TextDraw shrunk = resting;
     shrunk.pixelSize = 48;
     shrunk.rasterScale = 2;
@@ -169,11 +184,7 @@ TEST_F(SdlRenderDeviceTest, ArtDrawnShrunkFromALargerRasterLandsWhereItsOwnSizeW
     EXPECT_NEAR(shrunkFirst, restFirst, 2);
     EXPECT_NEAR(shrunkLast, restLast, 2);
 
-    SpriteDraw sprite;
-    sprite.sprite = "sprites/white.svg";
-    sprite.center = {100, 100};
-    sprite.size = {40, 40};
-    sprite.tint = {1, 1, 1, 1};
+    SpriteDraw sprite = WhiteSquare();
     sprite.rasterScale = 1.5f;
     device->BeginFrame({0, 0, 0, 1});
     device->DrawSprite(sprite);
@@ -182,17 +193,8 @@ TEST_F(SdlRenderDeviceTest, ArtDrawnShrunkFromALargerRasterLandsWhereItsOwnSizeW
 }
 
 TEST_F(SdlRenderDeviceTest, LetsGoOfArtAtASceneChangeAndOfArtNotDrawnForAWhile) {
-    SpriteDraw sprite;
-    sprite.sprite = "sprites/white.svg";
-    sprite.center = {100, 100};
-    sprite.size = {40, 40};
-    sprite.tint = {1, 1, 1, 1};
-    TextDraw label;
-    label.text = "04:59";
-    label.pixelSize = 24;
-    label.center = {100, 30};
-    label.size = {180, 40};
-    label.color = {1, 1, 1, 1};
+    SpriteDraw sprite = WhiteSquare();
+    TextDraw label = WhiteLabel("04:59", {100, 30});
     device->DrawSprite(sprite);
     device->DrawText(label);
     device->EndFrame();

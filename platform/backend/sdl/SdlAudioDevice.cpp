@@ -117,11 +117,11 @@ SdlAudioDevice::Clip SdlAudioDevice::Load(const std::string& path) const {
         clip.chunk = mixer_->LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
         return clip;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return clip;
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, format_,
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &length)) return clip;
+    SDL_AudioStream* stream = SDL_NewAudioStream(wav.format, wav.channels, wav.freq, format_,
                                                  static_cast<Uint8>(channels_), frequency_);
     if (stream && SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 &&
         SDL_AudioStreamFlush(stream) == 0) {
