@@ -3,6 +3,7 @@
 #include "level/Ball.h"
 #include "level/BlockManager.h"
 #include "level/ColliderSize.h"
+#include "level/LevelState.h"
 #include "level/Prop.h"
 #include "level/UIManager.h"
 #include "platform/core/Find.h"
@@ -37,7 +38,7 @@ TEST_F(LevelFlowTest, TheWinIsRecordedOnceThenThePanelOpensAndRevealsTheStars) {
     StartLevel();
     UIManager::Instance->starNum = 2;
     BreakAll();
-    EXPECT_TRUE(UIManager::Instance->gameOver);
+    EXPECT_TRUE(LevelState::Instance->gameOver());
     EXPECT_EQ(PlayerPrefs::GetInt("Star"), 7);
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 4);
     EXPECT_EQ(Played("win"), 1);
@@ -87,20 +88,20 @@ TEST_F(LevelFlowTest, OnlyTheLastBallFallingOutLosesTheLevel) {
     // The ball on the paddle is the one Ball so far; a second one joins the level.
     Collider& extra = Faller("ball(Clone)", true, false);
     arena.OnTriggerEnter(extra);
-    EXPECT_FALSE(UIManager::Instance->gameOver);
+    EXPECT_FALSE(LevelState::Instance->gameOver());
     Frames(1);
 
     // Neither the wrecking ball nor a pickup without a ball can lose the level.
     arena.OnTriggerEnter(*Templates::Instantiate("destroy").GetComponent<Collider>());
     arena.OnTriggerEnter(Faller("prop", false, true));
-    EXPECT_FALSE(UIManager::Instance->gameOver);
+    EXPECT_FALSE(LevelState::Instance->gameOver());
 
-    UIManager::Instance->isFlame = true;
+    LevelState::Instance->SetFlame(true);
     Collider& last = *FindObjectOfType<Ball>()->gameObject().GetComponent<Collider>();
     last.gameObject().GetComponent<Ball>()->kind = Prop_Type::Flame;
     arena.OnTriggerEnter(last);
-    EXPECT_FALSE(UIManager::Instance->isFlame);
-    EXPECT_TRUE(UIManager::Instance->gameOver);
+    EXPECT_FALSE(LevelState::Instance->isFlame());
+    EXPECT_TRUE(LevelState::Instance->gameOver());
     EXPECT_EQ(Played("lose"), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("Star"));
     Frames(40);
@@ -117,7 +118,7 @@ TEST_F(LevelFlowTest, ABallThatReallyFallsThroughTheBottomIsCaught) {
     body.isKinematic = false;
     body.SetVelocity({0, -8});
     Frames(90);
-    EXPECT_TRUE(UIManager::Instance->gameOver);
+    EXPECT_TRUE(LevelState::Instance->gameOver());
     EXPECT_EQ(Played("lose"), 1);
 }
 
