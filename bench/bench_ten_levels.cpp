@@ -20,6 +20,7 @@
 #include "bench/TempDir.h"
 #include "level/AutoPlayer.h"
 #include "level/GameBtnManager.h"
+#include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Clock.h"
@@ -52,7 +53,8 @@ bool Showing(const bt::GameObject* panel) {
 // The level's end panel once it is on screen: the win or the lose panel.
 bt::GameObject* EndPanel() {
     bt::GameBtnManager* menus = bt::GameBtnManager::Instance;
-    if (!menus || !bt::UIManager::Instance || !bt::UIManager::Instance->gameOver) return nullptr;
+    const bt::LevelState* state = bt::LevelState::Instance;
+    if (!menus || !state || !state->gameOver()) return nullptr;
     if (Showing(menus->win)) return menus->win;
     if (Showing(menus->lose)) return menus->lose;
     return nullptr;

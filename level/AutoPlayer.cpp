@@ -6,8 +6,8 @@
 
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
+#include "level/LevelState.h"
 #include "level/Prop.h"
-#include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
@@ -81,11 +81,11 @@ std::optional<float> AutoPlayer::Target(float paddleY) {
 }
 
 void AutoPlayer::Update() {
-    UIManager* ui = UIManager::Instance;
+    LevelState* level = LevelState::Instance;
     GameBtnManager* menus = GameBtnManager::Instance;
-    if (!ui || !menus || !menus->plate) return;
-    if (level_.get() != ui) {
-        level_ = ui;
+    if (!level || !menus || !menus->plate) return;
+    if (level_.get() != level) {
+        level_ = level;
         launched_ = fingerDown_ = false;
         settleFrames_ = kSettleFrames;
     }
@@ -93,7 +93,7 @@ void AutoPlayer::Update() {
         --settleFrames_;
         return;
     }
-    if (ui->gameOver) {
+    if (level->gameOver()) {
         if (fingerDown_) Input::Inject(Input::Injected::PointerUp, Input::mousePosition());
         fingerDown_ = false;
         return;

@@ -8,7 +8,7 @@
 
 namespace bt {
 
-class UIManager;
+class LevelState;
 
 // The built-in player: in a level it declines easy mode, closes the help panel, launches, then
 // keeps a finger on the paddle and slides it under the lowest falling ball (or a pickup that
@@ -25,7 +25,7 @@ class AutoPlayer : public Component {
     [[nodiscard]] static std::optional<float> Target(float paddleY);
     void Touch(Vec2 world);
 
-    Weak<UIManager> level_;  // the level being played; a new one resets the state below
+    Weak<LevelState> level_;  // the level being played; a new one resets the state below
     bool launched_ = false;
     bool fingerDown_ = false;
     int settleFrames_ = 0;  // frames to let an opening level come to rest before acting

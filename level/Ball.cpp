@@ -4,10 +4,9 @@
 #include <string>
 
 #include "level/Block.h"
-#include "level/BounceRule.h"
 #include "level/DestroyBall.h"
+#include "level/LevelState.h"
 #include "level/PlankMove.h"
-#include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -35,7 +34,7 @@ std::optional<Prop_Type> Ball::KindOf(const GameObject& object) {
 }
 
 void Ball::Start() {
-    rb = gameObject().GetComponent<Rigidbody2D>();
+    BallBounce::Start();
     if (!kind) return;
     if (kind == Prop_Type::Variety) isVariety = true;
     const BallKind& row = Kind(*kind);
@@ -55,7 +54,7 @@ void Ball::FixedUpdate() {
     }
     if (num > 1) return;
     isFlame = false;
-    UIManager::Instance->isFlame = false;
+    LevelState::Instance->SetFlame(false);
     ReplaceWithNormalBall();
 }
 
@@ -73,7 +72,7 @@ void Ball::OnCollisionExit(const Collision& collision) {
     }
     if (brick && kind == Prop_Type::Flame) {
         isFlame = true;
-        UIManager::Instance->isFlame = true;
+        LevelState::Instance->SetFlame(true);
     }
     if (isVariety) {
         num = Random::Range(0, 2);
@@ -81,22 +80,7 @@ void Ball::OnCollisionExit(const Collision& collision) {
     }
     if (brick && kind == Prop_Type::Bomb && !isBomb) Blast();
 
-    Vec2 d = rb->velocity().Normalized();
-    v = d;
-    if (brick) {
-        rb->SetVelocity(d * ballShootSpeed);
-        return;
-    }
-    if (auto degree = BounceRule::TurnedAngle(d)) Angle(*degree, 1, -1);
-    rb->SetVelocity(v * ballShootSpeed);
-}
-
-void Ball::Angle(int degree, float x1, float x2) {
-    AngleX(degree, v.x > 0 ? x1 : x2);
-}
-
-void Ball::AngleX(int degree, float x) {
-    v = BounceRule::AngleX(degree, x);
+    Rebound(brick);
 }
 
 void Ball::ShowNum() {

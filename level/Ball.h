@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "level/BallBounce.h"
 #include "platform/core/Vec.h"
 #include "state/PropType.h"
 
@@ -12,19 +12,14 @@ namespace bt {
 
 class Collider;
 class GameObject;
-class Rigidbody2D;
 class WorldText;
 
-// A numbered ball: the normal ball and every special ball except the wrecking ball. It keeps its
-// launch speed through every bounce, keeps off too flat or too steep paths after walls and the
-// paddle, and runs the rules of its kind. The arena counts these to tell whether the ball that
-// fell out was the last one.
-class Ball : public Component {
+// A numbered ball: the normal ball and every special ball except the wrecking ball. It bounces
+// like every ball (BallBounce) and runs the rules of its kind. The arena counts these to tell
+// whether the ball that fell out was the last one.
+class Ball : public BallBounce {
   public:
-    std::optional<Prop_Type> kind;  // set by its template; empty for the normal ball
-    float ballShootSpeed = 10;      // world units per second, at launch and after every contact
-    Rigidbody2D* rb = nullptr;
-    Vec2 v;                             // working unit direction while a contact ends
+    std::optional<Prop_Type> kind;      // set by its template; empty for the normal ball
     int num = 1;                        // points taken from a brick per hit
     bool isVariety = false;             // the number is redrawn after every contact
     bool isFlame = false;               // this flame ball is counting down
@@ -42,10 +37,6 @@ class Ball : public Component {
     void Start() override;
     void FixedUpdate() override;
     void OnCollisionExit(const Collision& collision) override;
-
-    // Turns v to `degree` above the horizontal: towards x1 when v points right, else x2.
-    void Angle(int degree, float x1, float x2);
-    void AngleX(int degree, float x);
 
   private:
     void ShowNum();

@@ -6,16 +6,16 @@
 
 #include "level/Ball.h"
 #include "level/BlockManager.h"
-#include "level/UIManager.h"
+#include "level/LevelState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteTweens.h"
 #include "platform/render/WorldText.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tween.h"
 #include "presentation/AudioManager.h"
 #include "state/DataManager.h"
 
@@ -34,14 +34,8 @@ void Block::Start() {
     // Numbers are drawn anew every time the level is played.
     hp = Random::Range(1, 20);
     tm->text = std::to_string(hp);
-    SpriteRenderer& sprite = *sr;
     // Real time, so a flash caught by the settings panel still fades out behind it.
-    gradient = Tween::To(
-                   sprite, [&sprite] { return sprite.color.a; },
-                   [&sprite](float a) { sprite.color.a = a; }, 1, kFlashTime)
-                   .SetAutoKill(false)
-                   .SetUpdate(true)
-                   .Pause();
+    gradient = DOFade(*sr, 1, kFlashTime).SetAutoKill(false).SetUpdate(true).Pause();
 }
 
 void Block::OnCollisionEnter(const Collision& collision) {
@@ -124,7 +118,7 @@ void Block::FixedUpdate() {
             }
         }
     }
-    bool flameBallBurning = UIManager::Instance->isFlame;
+    bool flameBallBurning = LevelState::Instance->isFlame();
     if (isFlame && flameBallBurning) {
         timer += dt;
         if (timer >= 1.0f) {

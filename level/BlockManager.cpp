@@ -2,6 +2,7 @@
 
 #include "level/GameBtnManager.h"
 #include "level/IntroductionLevels.h"
+#include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -32,11 +33,9 @@ void BlockManager::OnDestroy() {
 
 void BlockManager::BlockGetDestroy() {
     --blocks;
-    if (blocks > 0) return;
-    UIManager& ui = *UIManager::Instance;
-    if (ui.gameOver) return;
+    if (blocks > 0 || !LevelState::Instance->ReportWin()) return;
     AudioManager::Instance->PlaySound("win");
-    ui.gameOver = true;
+    const UIManager& ui = *UIManager::Instance;
     DataManager& data = *DataManager::Instance;
     PlayerPrefs::SetInt(keys::Star, data.ReadStarData() + ui.starNum);
     int level = data.ReadLevelData();

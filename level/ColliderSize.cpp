@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "level/Ball.h"
-#include "level/GameBtnManager.h"
+#include "level/LevelState.h"
 #include "level/Prop.h"
-#include "level/UIManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -54,7 +53,7 @@ void ColliderSize::Fit() {
 void ColliderSize::OnTriggerEnter(Collider& other) {
     GameObject& o = other.gameObject();
     std::optional<Prop_Type> kind = Ball::KindOf(o);
-    if (kind == Prop_Type::Flame) UIManager::Instance->isFlame = false;
+    if (kind == Prop_Type::Flame) LevelState::Instance->SetFlame(false);
     GameObject::Destroy(o);
     if (!o.GetComponent<Prop>()) {
         if (kind != Prop_Type::Destroy) Lose();
@@ -68,12 +67,8 @@ bool ColliderSize::IsLastBall() const {
 }
 
 void ColliderSize::Lose() {
-    UIManager& ui = *UIManager::Instance;
-    if (!IsLastBall() || ui.gameOver) return;
+    if (!IsLastBall() || !LevelState::Instance->ReportLoss()) return;
     AudioManager::Instance->PlaySound("lose");
-    ui.gameOver = true;
-    GameBtnManager& menus = *GameBtnManager::Instance;
-    menus.OpenPanel(menus.lose, menus.loseOpenTween);
 }
 
 }  // namespace bt

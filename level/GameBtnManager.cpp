@@ -3,15 +3,14 @@
 #include "ads/AdMiddleware.h"
 #include "ads/AdsWrapper.h"
 #include "level/IntroductionLevels.h"
-#include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTweens.h"
 #include "presentation/AudioManager.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
@@ -21,18 +20,11 @@ namespace bt {
 namespace {
 constexpr float kPanelTime = 0.5f;
 constexpr float kBackdropAlpha = 100.0f / 255.0f;
-constexpr float kBoardHeight = 0.6f;   // the paddle's collision box is always this tall
 constexpr float kFullRecovery = 1800;  // seconds of the energy countdown
 constexpr int kFullEnergy = 10;
 
 TweenHandle Keep(TweenHandle tween) {
     return tween.SetAutoKill(false).SetUpdate(true).Pause();
-}
-
-TweenHandle FadeImage(Image& image, float alpha) {
-    return Tween::To(
-        image, [&image] { return image.color.a; }, [&image](float a) { image.color.a = a; }, alpha,
-        kPanelTime);
 }
 
 TweenHandle Opening(GameObject& target) {
@@ -53,12 +45,10 @@ void GameBtnManager::Awake() {
                                      {{AdType::AddPowerGame, &GameBtnManager::AddPowerAd},
                                       {AdType::Easy, &GameBtnManager::EasyAd}});
     scale = 1;
-    bcSize = 3.7f;
-    // The HUD's start-up may open the help panel before ours runs, and it alone decides whether
-    // an introduction level whose kind is owned starts its clock at once; so the animations and
-    // the stopped clock are in place before any start-up of the scene.
+    bcSize = kPlateSize.x;
+    // The HUD's start-up may open the help panel before ours runs, so the animations are in place
+    // before any start-up of the scene.
     BuildTweens();
-    if (UIManager::Instance) UIManager::Instance->gameStart = false;
 }
 
 void GameBtnManager::OnDestroy() {
@@ -66,9 +56,9 @@ void GameBtnManager::OnDestroy() {
 }
 
 void GameBtnManager::BuildTweens() {
-    panelOpenTween = Keep(FadeImage(*panel, kBackdropAlpha));
-    panelCloseTween =
-        Keep(FadeImage(*panel, 0).OnComplete([this] { panel->gameObject().SetActive(false); }));
+    panelOpenTween = Keep(DOFade(*panel, kBackdropAlpha, kPanelTime));
+    panelCloseTween = Keep(
+        DOFade(*panel, 0, kPanelTime).OnComplete([this] { panel->gameObject().SetActive(false); }));
     if (set) {
         setOpenTween = Opening(*set);
         setCloseTween = Closing(*set);
@@ -105,6 +95,10 @@ void GameBtnManager::ClosePanel(TweenHandle& closeTween) {
     closeTween.Restart();
 }
 
+void GameBtnManager::LevelEnded(LevelState::Phase outcome) {
+    if (outcome == LevelState::Phase::Lost) OpenPanel(lose, loseOpenTween);
+}
+
 void GameBtnManager::Easy() {
     AudioManager::Instance->PlaySound("click");
     if (AdMiddleware::_adMiddleware) AdMiddleware::_adMiddleware->ShowRewardAd(AdType::Easy);
@@ -112,10 +106,10 @@ void GameBtnManager::Easy() {
 
 void GameBtnManager::EasyAd() {
     AudioManager::Instance->PlaySound("click");
-    scale = 1.3f;
-    bcSize = 5;
+    scale = kEasyPlateScale;
+    bcSize = kEasyPlateWidth;
     DOScale(plate->transform(), scale, kPanelTime);
-    bc->size = {bcSize, kBoardHeight};
+    bc->size = {bcSize, kPlateSize.y};
     EasyClose();
     GameObject& effect = Templates::Instantiate(eff, plate->transform().position(), plate);
     // The effect is drawn in the paddle's own units, so it grows along with the board.
@@ -128,13 +122,12 @@ void GameBtnManager::EasyClose() {
     AudioManager::Instance->PlaySound("click");
     ClosePanel(easyCloseTween);
     // An introduction level's clock waits for its help panel instead.
-    if (!IntroducedKind(DataManager::Instance->ReadLevelData()))
-        UIManager::Instance->gameStart = true;
+    if (!IntroducedKind(DataManager::Instance->ReadLevelData())) LevelState::Instance->Play();
 }
 
 void GameBtnManager::ExplanationClose() {
     AudioManager::Instance->PlaySound("click");
-    UIManager::Instance->gameStart = true;
+    LevelState::Instance->Play();
     explanationCloseTween.Restart();
 }
 

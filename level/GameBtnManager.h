@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ads/AdRegistration.h"
+#include "level/LevelState.h"
+#include "level/PaddleSize.h"
 #include "platform/core/Component.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -47,7 +49,7 @@ class GameBtnManager : public Component {
 
     BoxCollider2D* bc = nullptr;  // the paddle's collision box
     float scale = 1;              // the paddle's base scale; larger in easy mode
-    float bcSize = 3.7f;          // the base width of the paddle's collision box
+    float bcSize = kPlateSize.x;  // the base width of the paddle's collision box
     std::vector<Button*> btn;     // the rewarded-ad buttons, each with its not-ready marker last
 
     void Awake() override;
@@ -58,6 +60,9 @@ class GameBtnManager : public Component {
     void OpenPanel(GameObject* target, TweenHandle& openTween);
     // Fades the backdrop out and replays the panel's close animation, which hides it.
     void ClosePanel(TweenHandle& closeTween);
+    // The level is over: a lost level's panel opens now; a won level's opens a second later with
+    // its star show (BlockManager::Win).
+    void LevelEnded(LevelState::Phase outcome);
 
     // Asks for a rewarded ad that widens the paddle for this level.
     void Easy();

@@ -6,6 +6,7 @@
 #include "level/GameBtnManager.h"
 #include "level/GameCamera.h"
 #include "level/HudLayout.h"
+#include "level/LevelState.h"
 #include "level/PaddleLayout.h"
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
@@ -44,6 +45,7 @@ void BuildGameScene(Scene&) {
     BuildArena(plate);
 
     GameObject& hud = GameObject::Create("UIManager");
+    hud.AddComponent<LevelState>();
     hud.AddComponent<UIManager>();
     GameObject& menusObject = GameObject::Create("GameBtnManager");
     auto& menus = menusObject.AddComponent<GameBtnManager>();

@@ -2,6 +2,7 @@
 
 #include "level/EatSound.h"
 #include "level/Layers.h"
+#include "level/PaddleSize.h"
 #include "level/PlankMove.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,6 @@ namespace {
 // Where the paddle rides in the layout (camera half-height 5): its distance to the bottom edge
 // is kept on every screen by the camera fit.
 constexpr float kPlateY = -3.6f;
-constexpr float kPlateParentScale = 0.5f;  // the 3.7-wide paddle spans 1.85 world units
 // A waiting ball sits just clear of the paddle's top face (paddle units: the 0.15 world-unit ball
 // radius is 0.3 here), so it does not touch the paddle before it is launched.
 constexpr float kBallPosY = kPlateSize.y / 2 + 0.3f + 0.1f;
@@ -27,7 +27,7 @@ constexpr float kBallPosY = kPlateSize.y / 2 + 0.3f + 0.1f;
 GameObject& BuildPlate(const DataManager& data, int skin) {
     GameObject& holder = GameObject::Create("plateRoot");
     holder.transform().localPosition = {0, kPlateY, 0};
-    holder.transform().localScale = {kPlateParentScale, kPlateParentScale, 1};
+    holder.transform().localScale = {kPlateHolderScale, kPlateHolderScale, 1};
     GameObject& plate = GameObject::Create("plate", &holder);
     const auto& looks = data.plate;
     auto& sprite = plate.AddComponent<SpriteRenderer>();

@@ -4,9 +4,8 @@
 
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
-#include "level/PaddleLayout.h"
+#include "level/LevelState.h"
 #include "level/Prop.h"
-#include "level/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -24,7 +23,6 @@ namespace bt {
 
 namespace {
 
-constexpr float kLongBoardSeconds = 10;
 constexpr float kWidenSeconds = 0.5f;
 
 // Horizontal part of every launch. A diagonal start sends the first ball into the field at an
@@ -97,7 +95,7 @@ Vec3 PlankMove::FromPaddle() const {
 }
 
 bool PlankMove::InputIgnored() const {
-    if (UIManager::Instance && UIManager::Instance->gameOver) return true;
+    if (LevelState::Instance && LevelState::Instance->gameOver()) return true;
     const GameBtnManager* menus = GameBtnManager::Instance;
     return menus && (Shown(menus->explanation) || Shown(menus->easy));
 }
@@ -129,7 +127,7 @@ void PlankMove::Update() {
 }
 
 void PlankMove::MoveTo(float x) {
-    dis = std::clamp(x, -kMaxX, kMaxX);
+    dis = std::clamp(x, -kPlateMaxX, kPlateMaxX);
     transform().SetPosition({dis, transform().position().y, 0});
 }
 
@@ -185,9 +183,9 @@ void PlankMove::Convert(GameObject& pickup) {
 void PlankMove::LongBoard() {
     const GameBtnManager* menus = GameBtnManager::Instance;
     float base = menus ? menus->scale : 1;
-    DOScale(transform(), Vec3{base + 0.5f, 1, 1}, kWidenSeconds);
-    if (bc && base == 1.0f) bc->size = {5.7f, kPlateSize.y};
-    if (bc && base == 1.3f) bc->size = {6.9f, kPlateSize.y};
+    DOScale(transform(), Vec3{base + kLongBoardGrowth, 1, 1}, kWidenSeconds);
+    if (bc && base == 1.0f) bc->size = {kLongBoardWidth, kPlateSize.y};
+    if (bc && base == kEasyPlateScale) bc->size = {kEasyLongBoardWidth, kPlateSize.y};
     Invoke("Narrow", kLongBoardSeconds, [this] { Narrow(); });
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "level/PaddleSize.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vec.h"
@@ -21,9 +22,6 @@ class PlankMove : public Component {
   public:
     static inline PlankMove* Instance = nullptr;
 
-    // Paddle centre limits, world units: the paddle stays whole on the narrowest view.
-    static constexpr float kMaxX = 1.85f;
-
     Vec2 offset;                    // paddle minus pointer, world units, taken at the press
     float dis = 0;                  // the paddle's last x set by dragging, world units
     GameObject* ballPos = nullptr;  // child marker where a new ball waits
@@ -34,7 +32,7 @@ class PlankMove : public Component {
     BoxCollider2D* bc = nullptr;
     Weak<Ball> ball;  // empty for the wrecking ball
     bool isMove = false;
-    float keySpeed = 4;  // world units per second while an arrow key is held
+    float keySpeed = kPlateKeySpeed;
     // Called for every pickup that turns into balls; the layout binds the paddle's eat sound.
     std::function<void()> onEat;
 

@@ -7,6 +7,7 @@
 
 #include "level/GameBtnManager.h"
 #include "level/IntroductionLevels.h"
+#include "level/LevelState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -82,12 +83,13 @@ void UIManager::Start() {
 }
 
 void UIManager::Explanation(int index) {
-    gameStart = false;
     num = index;
+    LevelState& level = *LevelState::Instance;
     if (PlayerPrefs::GetInt(IndexedKey(keys::Prop, index + 1), 0) == 1) {
-        gameStart = true;
+        level.Play();
         return;
     }
+    level.WaitForHelp();
     GameBtnManager& menus = *GameBtnManager::Instance;
     menus.explanation->SetActive(true);
     menus.explanationOpenTween.Restart();
@@ -98,7 +100,8 @@ void UIManager::Explanation(int index) {
 }
 
 void UIManager::FixedUpdate() {
-    if (gameOver || !gameStart) return;
+    // Behind the opening panels and once the level is over the clock stands.
+    if (!LevelState::Instance->gameStart()) return;
     float step = Time::fixedDeltaTime;
     timer -= step;
     float fill = std::clamp(timer / TimeLimit(), 0.0f, 1.0f);
@@ -114,9 +117,7 @@ void UIManager::FixedUpdate() {
 
     if (timer <= 0) {
         timer = 0;
-        gameOver = true;
-        GameBtnManager& menus = *GameBtnManager::Instance;
-        menus.OpenPanel(menus.lose, menus.loseOpenTween);
+        LevelState::Instance->ReportLoss();
         return;
     }
     ShowTime();

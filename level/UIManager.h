@@ -14,7 +14,7 @@ class Text;
 
 // The level's heads-up display: the level timer with its bar and star bands, the skins the level
 // is dressed in, the help panel of a newly introduced ball kind and the town's income paid during
-// the level. It also holds the level-wide flags that the bricks, balls, arena and menus share.
+// the level. The clock runs and stops with the level's phase (LevelState) and ends it on time-out.
 class UIManager : public Component {
   public:
     static inline UIManager* Instance = nullptr;
@@ -23,9 +23,6 @@ class UIManager : public Component {
     float totalTime = 300;                  // base time limit of every level, seconds
     float timer = 0;                        // seconds left
     float timeCoin = 0;                     // seconds gathered toward the next income payment
-    bool gameOver = false;                  // set once by whichever ending comes first
-    bool isFlame = false;                   // a flame ball is burning
-    bool gameStart = false;                 // the level clock runs
     Image* progress = nullptr;              // the time bar; its fill is the fraction of time left
     std::vector<GameObject*> stars;         // element 2 goes first, element 0 last
     int starNum = 3;                        // stars the player would earn now

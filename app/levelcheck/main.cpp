@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "level/AutoPlayer.h"
 #include "level/BlockManager.h"
+#include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/clock/Clock.h"
@@ -43,9 +44,10 @@ Result Play(int level, int seed) {
         while (bt::Time::time < kGiveUpAfter) {
             app.engine().Frame(kFrame);
             bt::UIManager* ui = bt::UIManager::Instance;
-            if (!ui) continue;
-            if (ui->gameStart && started < 0) started = bt::Time::time;
-            if (ui->gameOver) {
+            const bt::LevelState* state = bt::LevelState::Instance;
+            if (!ui || !state) continue;
+            if (state->gameStart() && started < 0) started = bt::Time::time;
+            if (state->gameOver()) {
                 result.won = bt::BlockManager::Instance && bt::BlockManager::Instance->blocks <= 0;
                 result.stars = result.won ? ui->starNum : 0;
                 result.seconds = bt::Time::time - (started < 0 ? 0 : started);

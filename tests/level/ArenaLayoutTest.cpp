@@ -8,6 +8,7 @@
 #include "level/ColliderSize.h"
 #include "level/GameBtnManager.h"
 #include "level/GameCamera.h"
+#include "level/PaddleSize.h"
 #include "level/PlankMove.h"
 #include "level/UIManager.h"
 #include "platform/core/Find.h"
@@ -41,7 +42,7 @@ class ArenaLayoutTest : public LevelFixture {
             << "the paddle's height over the bottom edge";
         float paddleHalf = fit.plate->GetComponent<BoxCollider2D>()->size.x / 2 *
                            fit.plate->transform().lossyScale().x;
-        EXPECT_LE(PlankMove::kMaxX + paddleHalf, 2.8f) << "the paddle at the end of its run";
+        EXPECT_LE(kPlateMaxX + paddleHalf, 2.8f) << "the paddle at the end of its run";
 
         ColliderSize& arena = *FindObjectOfType<ColliderSize>();
         float unit = arena.transform().lossyScale().x;
@@ -106,7 +107,7 @@ TEST_F(ArenaLayoutTest, EverySizeChangeMidLevelRefitsTheViewTheWallsTheHudAndThe
     Input::KeyDown(Key::Right);
     Frames(60);
     Input::KeyUp(Key::Right);
-    ASSERT_NEAR(PlankMove::Instance->transform().position().x, PlankMove::kMaxX, 1e-4);
+    ASSERT_NEAR(PlankMove::Instance->transform().position().x, kPlateMaxX, 1e-4);
     const float startSize = Camera::main()->orthographicSize;
     const Vec3 startField = GameCamera::Instance->block->transform().localScale;
 

@@ -7,8 +7,8 @@
 #include "level/Block.h"
 #include "level/BlockManager.h"
 #include "level/DestroyBall.h"
+#include "level/LevelState.h"
 #include "level/PlankMove.h"
-#include "level/UIManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -195,14 +195,14 @@ TEST_F(BallRulesTest, AFlameBallBurnsOneSecondPerPointAfterItsFirstBrickThenANor
 
     LeaveWith(flame, *brick, Heading(40, 10));
     flame.rb->SetVelocity({});
-    EXPECT_TRUE(UIManager::Instance->isFlame);
+    EXPECT_TRUE(LevelState::Instance->isFlame());
     Frames(66);  // 1.1 s
     EXPECT_EQ(flame.num, 2);
     Frames(48);  // 1.9 s
     EXPECT_FALSE(flame.gameObject().isDestroyed());
     Frames(12);  // 2.1 s
     EXPECT_EQ(Find("flame(Clone)"), nullptr);
-    EXPECT_FALSE(UIManager::Instance->isFlame);
+    EXPECT_FALSE(LevelState::Instance->isFlame());
     Ball* normal = PlankMove::Instance->ball.get();
     ASSERT_NE(normal, nullptr);
     EXPECT_EQ(normal->gameObject().name, "ball(Clone)");

@@ -7,8 +7,8 @@
 #include "level/BlockManager.h"
 #include "level/DestroyBall.h"
 #include "level/Layers.h"
+#include "level/LevelState.h"
 #include "level/Prop.h"
-#include "level/UIManager.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -119,7 +119,7 @@ TEST_F(BlockRulesTest, ABrickBreaksAndReportsExactlyOnceWhenHitTwiceInOneStep) {
     block.isFlame = true;
     block.flameNum = 5;
     block.timer = 0.99f;
-    UIManager::Instance->isFlame = true;
+    LevelState::Instance->SetFlame(true);
     GameObject& ball = Hitter(1);
     block.hp = 1;
     int blocks = BlockManager::Instance->blocks;
@@ -211,7 +211,7 @@ TEST_F(BlockRulesTest, ABurningBrickLosesAPointASecondWhileAFlameBallBurns) {
     EXPECT_TRUE(block.isFlame);
     ASSERT_NE(block.flameEff.get(), nullptr);
     EXPECT_EQ(block.flameEff->parent(), &block.gameObject());
-    UIManager::Instance->isFlame = true;
+    LevelState::Instance->SetFlame(true);
 
     Frames(kStepsPerSecond + 6);
     EXPECT_EQ(block.hp, 9);
@@ -219,12 +219,12 @@ TEST_F(BlockRulesTest, ABurningBrickLosesAPointASecondWhileAFlameBallBurns) {
     Touch(block, flame);  // a second touch neither relights nor resets
     EXPECT_EQ(block.flameNum, 2);
 
-    UIManager::Instance->isFlame = false;  // no flame ball burning: the ticks hold still
+    LevelState::Instance->SetFlame(false);  // no flame ball burning: the ticks hold still
     Frames(3 * kStepsPerSecond);
     EXPECT_EQ(block.hp, 9);
     EXPECT_TRUE(block.isFlame) << "its flame ball still exists";
 
-    UIManager::Instance->isFlame = true;
+    LevelState::Instance->SetFlame(true);
     Frames(kStepsPerSecond);
     EXPECT_EQ(block.hp, 8);
     Frames(kStepsPerSecond);  // the third tick puts it out without a point
@@ -236,7 +236,7 @@ TEST_F(BlockRulesTest, ABurningBrickLosesAPointASecondWhileAFlameBallBurns) {
 TEST_F(BlockRulesTest, ABrickLitWithOneTickGoesOutAtItsFirstTick) {
     Block& block = Brick(10);
     Touch(block, Hitter(1, Prop_Type::Flame));
-    UIManager::Instance->isFlame = true;
+    LevelState::Instance->SetFlame(true);
     Frames(kStepsPerSecond + 6);
     EXPECT_EQ(block.hp, 10);
     EXPECT_FALSE(block.isFlame);
@@ -246,7 +246,7 @@ TEST_F(BlockRulesTest, TheFireGoesOutOnceItsFlameBallIsGoneAndNoneBurns) {
     Block& block = Brick(10);
     GameObject& flame = Hitter(9, Prop_Type::Flame);
     Touch(block, flame);
-    UIManager::Instance->isFlame = false;  // the flame ball fell out
+    LevelState::Instance->SetFlame(false);  // the flame ball fell out
     GameObject::Destroy(flame);
     Frames(1);
     Frames(1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/GameBtnManager.h"
+#include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -22,7 +23,7 @@ class HudTimerTest : public LevelFixture {
     // Declines easy mode, which starts the clock outside introduction levels.
     void StartClock() {
         GameBtnManager::Instance->EasyClose();
-        ASSERT_TRUE(Hud().gameStart);
+        ASSERT_TRUE(LevelState::Instance->gameStart());
     }
     // One running step that leaves exactly `left` seconds.
     void StepTo(float left) {
@@ -89,7 +90,7 @@ TEST_F(HudTimerTest, TimeOutLosesQuietlyAndOpensTheLosePanelOnce) {
     Hud().FixedUpdate();
     EXPECT_EQ(Label(), "00:00");
     Hud().FixedUpdate();
-    EXPECT_TRUE(Hud().gameOver);
+    EXPECT_TRUE(LevelState::Instance->gameOver());
     EXPECT_EQ(Hud().timer, 0);
     EXPECT_EQ(Hud().starNum, 0);
     EXPECT_EQ(Hud().progress->fillAmount, 0);
@@ -132,7 +133,7 @@ TEST_F(HudTimerTest, BuiltBuildingsPayOncePerRunningSecondOnly) {
     for (int i = 0; i < 50; ++i) Hud().FixedUpdate();
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 114);
 
-    Hud().gameOver = true;
+    LevelState::Instance->ReportLoss();
     for (int i = 0; i < 100; ++i) Hud().FixedUpdate();
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 114);
 }
@@ -157,7 +158,7 @@ TEST_F(HudTimerTest, TheHelpPanelOpensOnlyForAKindNotYetOwned) {
         Frames(40);
         GameObject& help = *Find("explanation");
         EXPECT_EQ(help.activeSelf(), c.help);
-        EXPECT_EQ(Hud().gameStart, c.running);
+        EXPECT_EQ(LevelState::Instance->gameStart(), c.running);
         EXPECT_EQ(Hud().num, c.num);
         if (c.help) {
             EXPECT_NEAR(help.transform().localScale.x, 1, 1e-3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/GameBtnManager.h"
+#include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -28,7 +29,7 @@ TEST_F(MenuPanelsTest, EveryLevelOpensWithTheEasyModeOfferOverTheBackdrop) {
     StartLevel();
     EXPECT_EQ(Menus().scale, 1);
     EXPECT_EQ(Menus().bcSize, 3.7f);
-    EXPECT_FALSE(Hud().gameStart);
+    EXPECT_FALSE(LevelState::Instance->gameStart());
     // No ad has loaded yet: every ad button waits disabled behind its marker.
     ASSERT_EQ(Menus().btn.size(), 2u);
     for (Button* b : Menus().btn) {
@@ -62,7 +63,7 @@ TEST_F(MenuPanelsTest, DecliningEasyModeStartsTheClockOutsideIntroductionLevels)
         StartLevel();
         Menus().EasyClose();
         EXPECT_EQ(Played("click"), 1);
-        EXPECT_EQ(Hud().gameStart, c.startsOnDecline);
+        EXPECT_EQ(LevelState::Instance->gameStart(), c.startsOnDecline);
         Frames(40);
         EXPECT_FALSE(Shown("easy"));
         EXPECT_FALSE(Shown("panel"));
@@ -70,7 +71,7 @@ TEST_F(MenuPanelsTest, DecliningEasyModeStartsTheClockOutsideIntroductionLevels)
         if (!c.startsOnDecline) {
             EXPECT_EQ(Hud().timer, 300);
             Menus().ExplanationClose();
-            EXPECT_TRUE(Hud().gameStart);
+            EXPECT_TRUE(LevelState::Instance->gameStart());
             Frames(40);
             EXPECT_FALSE(Shown("explanation"));
             EXPECT_LT(Hud().timer, 300);

@@ -7,8 +7,9 @@
 
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
+#include "level/LevelState.h"
+#include "level/PaddleSize.h"
 #include "level/PlankMove.h"
-#include "level/UIManager.h"
 #include "platform/core/Find.h"
 #include "platform/core/Templates.h"
 #include "platform/input/Input.h"
@@ -82,14 +83,14 @@ TEST_F(PlankMoveTest, DragKeepsTheGrabOffsetAndStopsAtTheClamp) {
     Move(start + 1.0f, y);
     EXPECT_NEAR(PaddleX(), start + 0.6f, 1e-3);
     Move(4.0f, y);
-    EXPECT_NEAR(PaddleX(), PlankMove::kMaxX, 1e-4);
+    EXPECT_NEAR(PaddleX(), kPlateMaxX, 1e-4);
     Move(-5.0f, y);
-    EXPECT_NEAR(PaddleX(), -PlankMove::kMaxX, 1e-4);
+    EXPECT_NEAR(PaddleX(), -kPlateMaxX, 1e-4);
     EXPECT_NEAR(PaddleY(), y, 1e-5);
     Up();
     // Released, the paddle no longer follows the pointer.
     Move(0, y);
-    EXPECT_NEAR(PaddleX(), -PlankMove::kMaxX, 1e-4);
+    EXPECT_NEAR(PaddleX(), -kPlateMaxX, 1e-4);
 }
 
 TEST_F(PlankMoveTest, TheWaitingBallRidesThePaddleAndOnlyTheFirstReleaseLaunchesIt) {
@@ -136,7 +137,7 @@ TEST_F(PlankMoveTest, KeysMoveThePaddleSteadilyAndSpaceLaunches) {
     Input::KeyDown(Key::Left);
     Frames(120);
     Input::KeyUp(Key::Left);
-    EXPECT_NEAR(PaddleX(), -PlankMove::kMaxX, 1e-4);
+    EXPECT_NEAR(PaddleX(), -kPlateMaxX, 1e-4);
     backend->QueueKeyPress(Key::Space);
     Frames(1);
     EXPECT_TRUE(Paddle().isPlaying);
@@ -164,7 +165,7 @@ TEST_F(PlankMoveTest, NothingAnswersWhileTheLevelIsOverOrAStartPanelIsShown) {
     }
     GameBtnManager::Instance->EasyClose();
     Frames(40);
-    UIManager::Instance->gameOver = true;
+    LevelState::Instance->ReportLoss();
     {
         SCOPED_TRACE("level over");
         tryToPlay();
