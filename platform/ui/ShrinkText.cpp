@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace bt {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/LineBreaker.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace bt {
 
