@@ -8,10 +8,10 @@
 
 #include "app/GameApp.h"
 #include "app/driver/Condition.h"
+#include "app/driver/ConditionProbe.h"
 #include "app/driver/ObjectFinder.h"
 #include "app/driver/SceneDump.h"
 #include "app/driver/ScriptError.h"
-#include "app/driver/ScriptWords.h"
 #include "app/driver/UiProbe.h"
 #include "level/AutoPlayer.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
@@ -27,16 +27,6 @@ namespace bt {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-
-std::string Shown(const PrefValue& v) {
-    if (auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&v)) {
-        std::ostringstream out;
-        out << *f;
-        return out.str();
-    }
-    return "\"" + std::get<std::string>(v) + "\"";
-}
 
 }  // namespace
 
@@ -174,19 +164,26 @@ void ScenarioDriver::Do(const script::Wait& c, int) {
 
 void ScenarioDriver::Do(const script::Expect& c, int line) {
     std::string got;
-    bool held = Evaluate(c.condition, line, got);
+    bool held = Holds(c.condition, line, got);
     Report(c.condition, line, held, got);
 }
 
 void ScenarioDriver::Do(const script::Until& c, int line) {
     std::string got;
-    bool held = Evaluate(c.condition, line, got);
+    bool held = Holds(c.condition, line, got);
     double limit = Time::unscaledTime + c.within + 1e-6;
     while (!held && !quit_ && Time::unscaledTime < limit) {
         RunFrame();
-        held = Evaluate(c.condition, line, got);
+        held = Holds(c.condition, line, got);
     }
     Report(c.condition, line, held, got);
+}
+
+bool ScenarioDriver::Holds(const Condition& condition, int line, std::string& got) {
+    return ConditionProbe::Holds(
+        condition, line,
+        {*store_, static_cast<HeadlessAudioDevice&>(backend_->audio()), app_->engine().scenes()},
+        got);
 }
 
 void ScenarioDriver::Report(const Condition& condition, int line, bool held,
@@ -202,9 +199,7 @@ void ScenarioDriver::Report(const Condition& condition, int line, bool held,
 }
 
 void ScenarioDriver::Do(const script::Press& c, int line) {
-    std::vector<GameObject*> buttons;
-    for (GameObject* o : ObjectFinder::FindAll(c.name))
-        if (o->activeInHierarchy() && UiProbe::HasButton(*o)) buttons.push_back(o);
+    std::vector<GameObject*> buttons = ConditionProbe::ActiveButtons(c.name);
     if (buttons.size() != 1)
         throw ScriptError(line, std::to_string(buttons.size()) + " active buttons named " + c.name +
                                     " (want exactly one)");
@@ -269,82 +264,6 @@ void ScenarioDriver::Do(const script::SoundsClear&, int) {
 
 void ScenarioDriver::Do(const script::Dump&, int) {
     std::cout << SceneDump(app_->engine().scenes(), *store_) << "\n";
-}
-
-bool ScenarioDriver::Evaluate(const Condition& c, int line, std::string& got) {
-    using Kind = Condition::Kind;
-    using ScriptWords::Comparison;
-    bool equal = c.op == Comparison::Equal;
-    auto number = [&](double value) {
-        std::ostringstream out;
-        out << value;
-        got = out.str();
-        return ScriptWords::Compare(value, c.op, std::get<double>(c.value));
-    };
-    switch (c.kind) {
-        case Kind::PrefAbsent: {
-            auto it = store_->All().find(c.subject);
-            got = it == store_->All().end() ? "absent" : Shown(it->second);
-            return it == store_->All().end();
-        }
-        case Kind::Pref: {
-            auto it = store_->All().find(c.subject);
-            if (it == store_->All().end()) {
-                got = "absent";
-                return false;
-            }
-            got = Shown(it->second);
-            auto* wantedText = std::get_if<std::string>(&c.value);
-            if (auto* s = std::get_if<std::string>(&it->second))
-                return wantedText && (*s == *wantedText) == equal;
-            if (wantedText) return false;
-            double stored = std::holds_alternative<int32_t>(it->second)
-                                ? std::get<int32_t>(it->second)
-                                : std::get<float>(it->second);
-            return ScriptWords::Compare(stored, c.op, std::get<double>(c.value));
-        }
-        case Kind::Text: {
-            GameObject& o = ObjectFinder::FindOne(c.subject, line);
-            auto text = UiProbe::LabelText(o);
-            if (!text) throw ScriptError(line, c.subject + " has no label");
-            got = "\"" + *text + "\"";
-            return (*text == std::get<std::string>(c.value)) == equal;
-        }
-        case Kind::Active: {
-            bool any = false;
-            for (GameObject* o : ObjectFinder::FindAll(c.subject))
-                any = any || o->activeInHierarchy();
-            got = any ? "true" : "false";
-            return any == std::get<bool>(c.value);
-        }
-        case Kind::Interactable: {
-            std::vector<GameObject*> buttons;
-            for (GameObject* o : ObjectFinder::FindAll(c.subject))
-                if (o->activeInHierarchy() && UiProbe::HasButton(*o)) buttons.push_back(o);
-            if (buttons.size() != 1)
-                throw ScriptError(
-                    line, std::to_string(buttons.size()) + " active buttons named " + c.subject);
-            bool on = UiProbe::Interactable(*buttons.front());
-            got = on ? "true" : "false";
-            return on == std::get<bool>(c.value);
-        }
-        case Kind::Count: {
-            bool byTag = c.subject.rfind("tag:", 0) == 0;
-            auto all = byTag ? ObjectFinder::FindTagged(c.subject.substr(4))
-                             : ObjectFinder::FindAll(c.subject);
-            int n = 0;
-            for (GameObject* o : all) n += o->activeInHierarchy() ? 1 : 0;
-            return number(n);
-        }
-        case Kind::Sound:
-            return number(static_cast<HeadlessAudioDevice&>(backend_->audio())
-                              .PlayedCount("Sound/" + c.subject));
-        case Kind::Scene:
-            return number(app_->engine().scenes().activeScene().buildIndex());
-        case Kind::TimeScale:
-            return number(Time::timeScale);
-    }
-    return false;
 }
 
 }  // namespace bt

@@ -63,7 +63,7 @@ class ScenarioDriver {
     void Do(const script::SoundsClear& c, int line);
     void Do(const script::Dump& c, int line);
     // Whether the condition holds now; `got` says what was found.
-    bool Evaluate(const Condition& condition, int line, std::string& got);
+    bool Holds(const Condition& condition, int line, std::string& got);
     void Report(const Condition& condition, int line, bool held, const std::string& got);
     void StartApp(int scene);
     void EnsureStarted();
