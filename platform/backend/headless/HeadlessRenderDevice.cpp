@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/LineBreaker.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/LineBreaker.h"
 
 namespace bt {
 
