@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/assets/Assets.h"
+#include "platform/text/Trim.h"
 #include "state/BallKinds.h"
 
 namespace bt {
@@ -39,13 +40,6 @@ std::string_view StripComment(std::string_view line) {
         if (line[i] == '#' && !quoted) return line.substr(0, i);
     }
     return line;
-}
-
-std::string_view Trim(std::string_view s) {
-    constexpr std::string_view kSpace = " \t\r\f\v";
-    size_t first = s.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
 }
 
 struct Keyword {

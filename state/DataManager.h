@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "state/SkinShop.h"
 
 namespace bt {
 
@@ -26,9 +27,11 @@ class DataManager : public Component {
     std::vector<std::string> sugarUpgradeTitle;
     // Price-kind icons of the skin shops, by unlock way.
     std::vector<std::string> plateImg;
+    SkinShop plateShop{SkinShop::kPlate};
+    SkinShop backgroundShop{SkinShop::kBackground};
     // Per background skin, except plate which is per paddle skin.
-    std::vector<std::string> background;
-    std::vector<std::string> plate;
+    std::vector<std::string>& background = backgroundShop.look;
+    std::vector<std::string>& plate = plateShop.look;
     std::vector<std::string> progressBar0;
     std::vector<std::string> progressBar1;
     std::vector<std::string> top;
@@ -36,15 +39,15 @@ class DataManager : public Component {
     std::vector<std::string> propExplanation;  // by Prop_Type value, current language
     std::vector<std::string> propTitle;        // by Prop_Type value, current language
     int index = 0;                             // current language's position in `language`
-    // How each skin is unlocked: 0 three rewarded ads, 1 coins, 2 stars.
-    std::vector<int> plateUnlockWay;
-    std::vector<int> backgroundUnlockWay;
-    std::vector<int> platePrice;
-    std::vector<int> backgroundPrice;
-    int usingPlateNum = 0;
-    int usingBackgroundNum = 0;
-    std::vector<int> plateData;  // the shop's copy of every skin state
-    std::vector<int> backgroundData;
+    // The shops' tables under the names the scenes and shops use.
+    std::vector<int>& plateUnlockWay = plateShop.unlockWay;
+    std::vector<int>& backgroundUnlockWay = backgroundShop.unlockWay;
+    std::vector<int>& platePrice = plateShop.price;
+    std::vector<int>& backgroundPrice = backgroundShop.price;
+    int& usingPlateNum = plateShop.usingNum;
+    int& usingBackgroundNum = backgroundShop.usingNum;
+    std::vector<int>& plateData = plateShop.data;
+    std::vector<int>& backgroundData = backgroundShop.data;
     // Set while the town's building of that name produces.
     bool isCheese = false;
     bool isHamburger = false;
@@ -63,17 +66,21 @@ class DataManager : public Component {
     [[nodiscard]] int ReadStarData() const;
     [[nodiscard]] int ReadLevelData() const;
 
-    // Skin states: 0 locked, 1 unlocked, 2 in use.
-    void SaveUnlockPlateData(int plateNum);
-    // The old skin becomes unlocked, then the new one in use (so equal numbers end in use).
-    void ReplaceUsingPlateData(int lastPlateNum, int newPlateNum);
-    [[nodiscard]] int ReadPlateData(int plateNum) const;
-    // Puts paddle skin 0 in use.
-    void InitializeUsingPlateData();
-    void SaveUnlockBackgroundData(int backgroundNum);
-    void ReplaceUsingBackgroundData(int lastBackgroundNum, int newBackgroundNum);
-    [[nodiscard]] int ReadBackgroundData(int backgroundNum) const;
-    void InitializeUsingBackgroundData();
+    // Skin states (0 locked, 1 unlocked, 2 in use), as SkinShop keeps them.
+    void SaveUnlockPlateData(int plateNum) { plateShop.SaveUnlock(plateNum); }
+    void ReplaceUsingPlateData(int lastPlateNum, int newPlateNum) {
+        plateShop.ReplaceUsing(lastPlateNum, newPlateNum);
+    }
+    [[nodiscard]] int ReadPlateData(int plateNum) const { return plateShop.Read(plateNum); }
+    void InitializeUsingPlateData() { plateShop.InitializeUsing(); }
+    void SaveUnlockBackgroundData(int backgroundNum) { backgroundShop.SaveUnlock(backgroundNum); }
+    void ReplaceUsingBackgroundData(int lastBackgroundNum, int newBackgroundNum) {
+        backgroundShop.ReplaceUsing(lastBackgroundNum, newBackgroundNum);
+    }
+    [[nodiscard]] int ReadBackgroundData(int backgroundNum) const {
+        return backgroundShop.Read(backgroundNum);
+    }
+    void InitializeUsingBackgroundData() { backgroundShop.InitializeUsing(); }
 
     // Refills propTitle and propExplanation for the current language; an unknown language
     // leaves them as they are.

@@ -32,18 +32,22 @@ Condition Condition::Parse(const ScriptLine& full, size_t first, size_t last) {
         if (!c.source.empty()) c.source += ' ';
         c.source += Quote(w);
     }
+    using ScriptWords::Comparison;
     const std::string& what = ScriptWords::Word(line, 0);
     auto comparison = [&](size_t opIndex) {
         c.op = ScriptWords::Operator(line, opIndex);
-        (void)ScriptWords::Number(line, opIndex + 1);
-        c.value = line.words[opIndex + 1];
+        c.value = ScriptWords::Number(line, opIndex + 1);
         ScriptWords::ExpectCount(line, opIndex + 2);
     };
     auto flag = [&] {
         c.subject = ScriptWords::Word(line, 1);
-        (void)ScriptWords::Boolean(line, 2);
-        c.value = line.words[2];
+        c.value = ScriptWords::Boolean(line, 2);
         ScriptWords::ExpectCount(line, 3);
+    };
+    auto textOperator = [&](size_t opIndex, const char* refusal) {
+        c.op = ScriptWords::Operator(line, opIndex);
+        if (c.op != Comparison::Equal && c.op != Comparison::NotEqual)
+            throw ScriptError(line.line, refusal);
     };
     if (what == "pref") {
         c.subject = ScriptWords::Word(line, 1);
@@ -53,19 +57,20 @@ Condition Condition::Parse(const ScriptLine& full, size_t first, size_t last) {
         } else {
             c.kind = Kind::Pref;
             c.op = ScriptWords::Operator(line, 2);
-            c.value = {ScriptWords::Word(line, 3), line.words[3].quoted};
-            if (!c.value.quoted) (void)ScriptWords::Number(line, 3);
-            if (c.value.quoted && c.op != "==" && c.op != "!=")
-                throw ScriptError(line.line, "texts compare only with == or !=");
+            const std::string& wanted = ScriptWords::Word(line, 3);
+            if (line.words[3].quoted) {
+                textOperator(2, "texts compare only with == or !=");
+                c.value = wanted;
+            } else {
+                c.value = ScriptWords::Number(line, 3);
+            }
             ScriptWords::ExpectCount(line, 4);
         }
     } else if (what == "text") {
         c.kind = Kind::Text;
         c.subject = ScriptWords::Word(line, 1);
-        c.op = ScriptWords::Operator(line, 2);
-        if (c.op != "==" && c.op != "!=")
-            throw ScriptError(line.line, "texts compare with == or !=");
-        c.value = {ScriptWords::Word(line, 3), true};
+        textOperator(2, "texts compare with == or !=");
+        c.value = ScriptWords::Word(line, 3);
         ScriptWords::ExpectCount(line, 4);
     } else if (what == "active") {
         c.kind = Kind::Active;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <variant>
 
 #include "app/driver/ScriptParser.h"
+#include "app/driver/ScriptWords.h"
 
 namespace bt {
 
-// One `expect` / `until` condition, checked for shape when the script is read.
+// One `expect` / `until` condition, read and checked for shape when the script is loaded.
 struct Condition {
     enum class Kind {
         Pref,
@@ -21,9 +23,11 @@ struct Condition {
     };
     Kind kind = Kind::Scene;
     std::string subject;  // key, object name, tag:NAME or sound name
-    std::string op;       // comparison, for the kinds that take one
-    ScriptWord value;     // what is compared against
-    std::string source;   // the condition as written, for the report
+    ScriptWords::Comparison op = ScriptWords::Comparison::Equal;
+    // What is compared against: a number, a flag (active, interactable) or a text (labels and
+    // text prefs).
+    std::variant<double, bool, std::string> value;
+    std::string source;  // the condition as written, for the report
 
     // Reads words [first, last) of the line; throws ScriptError if they are not a condition.
     static Condition Parse(const ScriptLine& line, size_t first, size_t last);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/driver/ScriptParser.h"
+#include "app/driver/ScriptCommand.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/core/Object.h"
@@ -38,15 +38,38 @@ class ScenarioDriver {
     int Run();
 
   private:
-    void Execute(const ScriptLine& line);
-    // Returns whether the condition words (from `first` on) hold; `got` says what was found.
-    bool Evaluate(const ScriptLine& line, size_t first, size_t last, std::string& got);
+    void Execute(const ScriptCommand& command);
+    void Do(const script::PrefsSet& c, int line);
+    void Do(const script::PrefsDelete& c, int line);
+    void Do(const script::ClockSet& c, int line);
+    void Do(const script::ClockAdvance& c, int line);
+    void Do(const script::AdsFill& c, int line);
+    void Do(const script::AdsLatency& c, int line);
+    void Do(const script::LoadScene& c, int line);
+    void Do(const script::Frames& c, int line);
+    void Do(const script::Wait& c, int line);
+    void Do(const script::Expect& c, int line);
+    void Do(const script::Until& c, int line);
+    void Do(const script::Press& c, int line);
+    void Do(const script::Tap& c, int line);
+    void Do(const script::PointerDown& c, int line);
+    void Do(const script::PointerMove& c, int line);
+    void Do(const script::PointerUp& c, int line);
+    void Do(const script::KeyPress& c, int line);
+    void Do(const script::App& c, int line);
+    void Do(const script::AdsReward& c, int line);
+    void Do(const script::AdsClose& c, int line);
+    void Do(const script::Autoplay& c, int line);
+    void Do(const script::SoundsClear& c, int line);
+    void Do(const script::Dump& c, int line);
+    // Whether the condition holds now; `got` says what was found.
+    bool Holds(const Condition& condition, int line, std::string& got);
+    void Report(const Condition& condition, int line, bool held, const std::string& got);
     void StartApp(int scene);
     void EnsureStarted();
     void RunFrame();
-    void Dump() const;
-    void Ads(const ScriptLine& line);
-    HeadlessBackend& backend();
+    // The ad network's settings: the driver's own until the app starts, then the network's.
+    AdNetworkSettings& adSettings();
 
     Options options_;
     std::filesystem::path tempDir_;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "app/driver/ScriptError.h"
 
@@ -44,10 +46,14 @@ bool Boolean(const ScriptLine& line, size_t index) {
     throw ScriptError(line.line, "expected true or false, got '" + w + "'");
 }
 
-const std::string& Operator(const ScriptLine& line, size_t index) {
+Comparison Operator(const ScriptLine& line, size_t index) {
+    static constexpr std::pair<std::string_view, Comparison> kOperators[] = {
+        {"==", Comparison::Equal},  {"!=", Comparison::NotEqual},
+        {"<", Comparison::Less},    {"<=", Comparison::LessEqual},
+        {">", Comparison::Greater}, {">=", Comparison::GreaterEqual}};
     const std::string& w = Word(line, index);
-    for (const char* op : {"==", "!=", "<", "<=", ">", ">="})
-        if (w == op) return w;
+    for (const auto& [text, op] : kOperators)
+        if (w == text) return op;
     throw ScriptError(line.line, "unknown comparison '" + w + "'");
 }
 
@@ -57,14 +63,23 @@ void ExpectCount(const ScriptLine& line, size_t count) {
     if (line.words.size() < count) (void)Word(line, line.words.size());
 }
 
-bool Compare(double got, const std::string& op, double want) {
+bool Compare(double got, Comparison op, double want) {
     bool equal = std::fabs(got - want) <= 1e-4;
-    if (op == "==") return equal;
-    if (op == "!=") return !equal;
-    if (op == "<") return got < want && !equal;
-    if (op == "<=") return got < want || equal;
-    if (op == ">") return got > want && !equal;
-    return got > want || equal;
+    switch (op) {
+        case Comparison::Equal:
+            return equal;
+        case Comparison::NotEqual:
+            return !equal;
+        case Comparison::Less:
+            return got < want && !equal;
+        case Comparison::LessEqual:
+            return got < want || equal;
+        case Comparison::Greater:
+            return got > want && !equal;
+        case Comparison::GreaterEqual:
+            return got > want || equal;
+    }
+    return false;
 }
 
 }  // namespace bt::ScriptWords

@@ -1,62 +1,19 @@
 #include "platform/assets/TextTable.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "platform/assets/Assets.h"
 #include "platform/assets/TextTableError.h"
+#include "platform/text/Trim.h"
+#include "platform/text/Utf8.h"
 
 namespace bt {
 
 namespace {
 
-constexpr std::string_view kSpace = " \t";
-
-std::string_view Trim(std::string_view s) {
-    const size_t first = s.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
-
 bool IsKeyChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '-' || c == '.';
-}
-
-// Rejects what a hand edit with the wrong encoding leaves behind: stray continuation bytes,
-// truncated sequences, overlong forms, surrogates and code points past U+10FFFF.
-bool IsValidUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto lead = static_cast<uint8_t>(s[i]);
-        size_t extra = 0;
-        uint32_t cp = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<uint8_t>(s[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 std::string Unescape(std::string_view raw, const std::string& file, int line) {
@@ -111,7 +68,7 @@ TextTable TextTable::Parse(std::string_view content, const std::string& fileName
 
         const std::string_view trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == '#') continue;
-        if (!IsValidUtf8(line)) throw TextTableError(fileName, lineNo, "not valid UTF-8");
+        if (!Utf8::IsValid(line)) throw TextTableError(fileName, lineNo, "not valid UTF-8");
 
         const size_t eq = trimmed.find('=');
         if (eq == std::string_view::npos)

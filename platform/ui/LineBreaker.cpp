@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace bt {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Utf8.h"
 
 namespace bt {
 

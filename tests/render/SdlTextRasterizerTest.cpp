@@ -8,7 +8,7 @@
 
 #include "platform/assets/TextTable.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "state/DataManager.h"
 #include "state/PropTexts.h"
 #include "tests/localization/TableKeys.h"

@@ -14,6 +14,7 @@
 #include "state/DataManager.h"
 #include "state/PropTexts.h"
 #include "state/PropType.h"
+#include "tests/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {
@@ -108,6 +109,43 @@ INSTANTIATE_TEST_SUITE_P(
                               &DataManager::ReadBackgroundData,
                               &DataManager::InitializeUsingBackgroundData}),
     [](const auto& info) { return std::string(info.param.prefix); });
+
+// Skin states saved by earlier builds: the keys and values on disk are the interface.
+TEST_F(DataManagerTest, SkinStatesOnDiskReadAndWriteUnderTheirSavedKeys) {
+    PrefTestDir dir;
+    const PrefStore::Map saved{{"plate0", 1},      {"plate12", 2},       {"plate26", 1},
+                               {"background3", 2}, {"background10", 1},  {"adPlate4", 2},
+                               {"PlateSkin", 12},  {"BackgroundSkin", 3}};
+    {
+        auto earlier = PrefStore::Open(dir.path());
+        for (const auto& [key, value] : saved) earlier->SetInt(key, std::get<int32_t>(value));
+    }
+    auto disk = PrefStore::Open(dir.path());
+    PlayerPrefs::Use(disk.get());
+    DataManager& data = Started();
+    for (int k = 0; k < 27; ++k) {
+        SCOPED_TRACE(k);
+        auto state = [&](const std::string& key) {
+            auto it = saved.find(key);
+            return it == saved.end() ? 0 : std::get<int32_t>(it->second);
+        };
+        EXPECT_EQ(data.ReadPlateData(k), state("plate" + std::to_string(k)));
+        EXPECT_EQ(data.ReadBackgroundData(k), state("background" + std::to_string(k)));
+    }
+
+    data.ReplaceUsingPlateData(12, 26);
+    data.SaveUnlockBackgroundData(0);
+    data.ReplaceUsingBackgroundData(3, 10);
+    PrefStore::Map expected = saved;
+    expected["plate12"] = 1;
+    expected["plate26"] = 2;
+    expected["background0"] = 1;
+    expected["background3"] = 1;
+    expected["background10"] = 2;
+    PlayerPrefs::Use(store.get());
+    disk.reset();
+    EXPECT_EQ(PrefStore::Open(dir.path())->All(), expected);
+}
 
 TEST_F(DataManagerTest, PriceTablesAreBuiltAtStartAndAgreeWithTheUnlockWays) {
     DataManager& data = Started();

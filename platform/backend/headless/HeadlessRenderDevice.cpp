@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/LineBreaker.h"
-#include "platform/ui/Utf8.h"
 
 namespace bt {
 

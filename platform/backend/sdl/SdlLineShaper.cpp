@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/BidiText.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace bt {
 

@@ -1,0 +1,218 @@
+#include "app/driver/ScriptCommand.h"
+
+#include <initializer_list>
+#include <sstream>
+
+#include "app/driver/ScriptError.h"
+#include "app/driver/ScriptWords.h"
+
+namespace bt {
+
+namespace {
+
+using namespace ScriptWords;
+using namespace script;
+
+// The scripted clock's moment: YYYY-MM-DDTHH:MM:SS.
+DateTime ReadMoment(const ScriptLine& line, size_t index) {
+    const std::string& w = Word(line, index);
+    DateTime d;
+    char t = 0;
+    char dash1 = 0, dash2 = 0, colon1 = 0, colon2 = 0;
+    std::istringstream in(w);
+    in >> d.year >> dash1 >> d.month >> dash2 >> d.day >> t >> d.hour >> colon1 >> d.minute >>
+        colon2 >> d.second;
+    if (!in || in.peek() != EOF || dash1 != '-' || dash2 != '-' || t != 'T' || colon1 != ':' ||
+        colon2 != ':' || !d.IsValid())
+        throw ScriptError(line.line, "bad moment '" + w + "' (want YYYY-MM-DDTHH:MM:SS)");
+    return d;
+}
+
+Key ReadKey(const ScriptLine& line, size_t index) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {{"Escape", Key::Escape},
+                                                                 {"Space", Key::Space},
+                                                                 {"Left", Key::Left},
+                                                                 {"Right", Key::Right},
+                                                                 {"F11", Key::F11}};
+    const std::string& w = Word(line, index);
+    for (const auto& [name, key] : kKeys)
+        if (w == name) return key;
+    throw ScriptError(line.line, "unknown key '" + w + "'");
+}
+
+// The word after the command (`prefs set`, `app pause` ...), one of `allowed`.
+const std::string& Sub(const ScriptLine& line, std::initializer_list<std::string_view> allowed) {
+    const std::string& w = Word(line, 1);
+    for (std::string_view a : allowed)
+        if (w == a) return w;
+    throw ScriptError(line.line, "unknown " + line.words[0].text + " command '" + w + "'");
+}
+
+// A number written with a point or an exponent is stored as a float, any other as an int.
+PrefValue ReadPrefValue(const ScriptLine& line, size_t index) {
+    const ScriptWord& w = line.words[index];
+    if (w.quoted) return w.text;
+    if (w.text.find_first_of(".eE") != std::string::npos)
+        return static_cast<float>(Number(line, index));
+    return Integer(line, index);
+}
+
+Command ReadPrefs(const ScriptLine& line) {
+    if (Sub(line, {"set", "delete"}) == "set") {
+        ExpectCount(line, 4);
+        return PrefsSet{line.words[2].text, ReadPrefValue(line, 3)};
+    }
+    ExpectCount(line, 3);
+    return PrefsDelete{line.words[2].text};
+}
+
+Command ReadClock(const ScriptLine& line) {
+    Command command = Sub(line, {"set", "advance"}) == "set"
+                          ? Command(ClockSet{ReadMoment(line, 2)})
+                          : Command(ClockAdvance{Number(line, 2)});
+    ExpectCount(line, 3);
+    return command;
+}
+
+Command ReadScene(const ScriptLine& line) {
+    int n = Integer(line, 1);
+    if (n < 0 || n > 2) throw ScriptError(line.line, "no scene " + std::to_string(n));
+    ExpectCount(line, 2);
+    return LoadScene{n};
+}
+
+double ReadDuration(const ScriptLine& line) {
+    double n = Number(line, 1);
+    if (n < 0) throw ScriptError(line.line, line.words[0].text + " needs a count >= 0");
+    return n;
+}
+
+Command ReadFrames(const ScriptLine& line) {
+    (void)ReadDuration(line);
+    Frames frames{Integer(line, 1)};
+    ExpectCount(line, 2);
+    return frames;
+}
+
+Command ReadWait(const ScriptLine& line) {
+    Wait wait{ReadDuration(line)};
+    ExpectCount(line, 2);
+    return wait;
+}
+
+Command ReadUntil(const ScriptLine& line) {
+    size_t n = line.words.size();
+    Until until;
+    bool within = n >= 3 && line.words[n - 2].text == "within";
+    if (within) until.within = Number(line, n - 1);
+    until.condition = Condition::Parse(line, 1, within ? n - 2 : n);
+    return until;
+}
+
+Command ReadExpect(const ScriptLine& line) {
+    return Expect{Condition::Parse(line, 1, line.words.size())};
+}
+
+// The one name a command acts on (`press NAME`, `tap NAME`).
+std::string ReadName(const ScriptLine& line) {
+    std::string name = Word(line, 1);
+    ExpectCount(line, 2);
+    return name;
+}
+
+Vec2 ReadPoint(const ScriptLine& line) {
+    Vec2 at{static_cast<float>(Number(line, 1)), static_cast<float>(Number(line, 2))};
+    ExpectCount(line, 3);
+    return at;
+}
+
+Command ReadApp(const ScriptLine& line) {
+    const std::string& what = Sub(line, {"pause", "resume", "quit"});
+    ExpectCount(line, 2);
+    return App{{what == "pause", what == "resume", what == "quit"}};
+}
+
+Command ReadAutoplay(const ScriptLine& line) {
+    bool on = Sub(line, {"on", "off"}) == "on";
+    ExpectCount(line, 2);
+    return Autoplay{on};
+}
+
+Command ReadAds(const ScriptLine& line) {
+    const std::string& what = Sub(line, {"fill", "latency", "reward", "close"});
+    if (what == "fill") {
+        const std::string& w = Word(line, 2);
+        if (w != "on" && w != "off") throw ScriptError(line.line, "ads fill wants on or off");
+        ExpectCount(line, 3);
+        return AdsFill{w == "on"};
+    }
+    if (what == "latency") {
+        double seconds = Number(line, 2);
+        if (seconds < 0) throw ScriptError(line.line, "ads latency needs S >= 0");
+        ExpectCount(line, 3);
+        return AdsLatency{seconds};
+    }
+    ExpectCount(line, 2);
+    return what == "reward" ? Command(AdsReward{}) : Command(AdsClose{});
+}
+
+struct Reader {
+    std::string_view word;
+    Command (*read)(const ScriptLine&);
+};
+
+constexpr Reader kReaders[] = {
+    {"prefs", ReadPrefs},
+    {"clock", ReadClock},
+    {"scene", ReadScene},
+    {"frames", ReadFrames},
+    {"wait", ReadWait},
+    {"until", ReadUntil},
+    {"expect", ReadExpect},
+    {"press", [](const ScriptLine& line) -> Command { return Press{ReadName(line)}; }},
+    {"tap", [](const ScriptLine& line) -> Command { return Tap{ReadName(line)}; }},
+    {"down", [](const ScriptLine& line) -> Command { return PointerDown{ReadPoint(line)}; }},
+    {"move", [](const ScriptLine& line) -> Command { return PointerMove{ReadPoint(line)}; }},
+    {"up",
+     [](const ScriptLine& line) -> Command {
+         ExpectCount(line, 1);
+         return PointerUp{};
+     }},
+    {"key",
+     [](const ScriptLine& line) -> Command {
+         KeyPress press{ReadKey(line, 1)};
+         ExpectCount(line, 2);
+         return press;
+     }},
+    {"app", ReadApp},
+    {"sounds",
+     [](const ScriptLine& line) -> Command {
+         (void)Sub(line, {"clear"});
+         ExpectCount(line, 2);
+         return SoundsClear{};
+     }},
+    {"autoplay", ReadAutoplay},
+    {"ads", ReadAds},
+    {"dump",
+     [](const ScriptLine& line) -> Command {
+         ExpectCount(line, 1);
+         return Dump{};
+     }},
+};
+
+}  // namespace
+
+ScriptCommand ReadCommand(const ScriptLine& line) {
+    const std::string& word = Word(line, 0);
+    for (const Reader& reader : kReaders)
+        if (word == reader.word) return {line.line, reader.read(line)};
+    throw ScriptError(line.line, "unknown command '" + word + "'");
+}
+
+std::vector<ScriptCommand> ReadScript(std::string_view text) {
+    std::vector<ScriptCommand> commands;
+    for (const ScriptLine& line : ParseScript(text)) commands.push_back(ReadCommand(line));
+    return commands;
+}
+
+}  // namespace bt
