@@ -48,7 +48,7 @@ TweenHandle Closing(GameObject& target) {
 }  // namespace
 
 void GameBtnManager::Awake() {
-    Instance = this;
+    InstanceSlot::Awake();
     adRegistration_ = AdRegistration(*this, &GameBtnManager::btn,
                                      {{AdType::AddPowerGame, &GameBtnManager::AddPowerAd},
                                       {AdType::Easy, &GameBtnManager::EasyAd}});
@@ -59,10 +59,6 @@ void GameBtnManager::Awake() {
     // the stopped clock are in place before any start-up of the scene.
     BuildTweens();
     if (UIManager::Instance) UIManager::Instance->gameStart = false;
-}
-
-void GameBtnManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void GameBtnManager::BuildTweens() {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vec.h"
 
@@ -17,10 +17,8 @@ class Rigidbody2D;
 // The player's paddle: follows the finger (or the arrow keys) along the bottom of the arena,
 // launches the waiting ball on the first release, and makes every ball that enters play later,
 // the ones caught pickups turn into included.
-class PlankMove : public Component {
+class PlankMove : public InstanceSlot<PlankMove> {
   public:
-    static inline PlankMove* Instance = nullptr;
-
     // Paddle centre limits, world units: the paddle stays whole on the narrowest view.
     static constexpr float kMaxX = 1.85f;
 
@@ -38,10 +36,8 @@ class PlankMove : public Component {
     // Called for every pickup that turns into balls; the layout binds the paddle's eat sound.
     std::function<void()> onEat;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnCollisionEnter(const Collision& collision) override;
 
     // Copies the template at a world position onto the paddle; it becomes the current ball.

@@ -66,7 +66,7 @@ DataManager::DataManager()
       backgroundUnlockWay(kBackgroundUnlockWay) {}
 
 void DataManager::Awake() {
-    Instance = this;
+    InstanceSlot::Awake();
     Publisher::Setup();
 }
 
@@ -76,10 +76,6 @@ void DataManager::Start() {
     language = {"ENGLISH", "中文", "لغة عربية"};
     index = LanguageListIndex(Localization::Current());
     LanguageSwitch();
-}
-
-void DataManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 int DataManager::ReadCoinData() const {
