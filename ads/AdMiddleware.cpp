@@ -4,14 +4,6 @@
 
 namespace bt {
 
-void AdMiddleware::Awake() {
-    _adMiddleware = this;
-}
-
-void AdMiddleware::OnDestroy() {
-    if (_adMiddleware == this) _adMiddleware = nullptr;
-}
-
 void AdMiddleware::ShowRewardAd(AdType adType) {
     if (AdsWrapper* ads = AdsWrapper::_adsWrapper) ads->ShowRewardAd(adType);
 }

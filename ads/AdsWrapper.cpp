@@ -30,19 +30,14 @@ AdsWrapper::AdsWrapper() = default;
 AdsWrapper::~AdsWrapper() = default;
 
 void AdsWrapper::Awake() {
-    if (_adsWrapper) {
-        GameObject::Destroy(gameObject());
-        return;
-    }
-    _adsWrapper = this;
-    kept_ = true;
-    Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+    KeptInstance::Awake();
+    if (!kept()) return;
     // A player who had ads removed keeps them removed on every later start.
     isRemoveAd = PlayerPrefs::GetInt(kRemoveAds, 0) == 1;
 }
 
 void AdsWrapper::Start() {
-    if (!kept_) return;
+    if (!kept()) return;
     // The SDK calls back on its own thread; only the hand-over happens there.
     Weak<Component> self(this);
     MobileAds::Initialize([self] {
@@ -51,10 +46,6 @@ void AdsWrapper::Start() {
         });
     });
     RequestAndLoadRewardedAd();
-}
-
-void AdsWrapper::OnDestroy() {
-    if (_adsWrapper == this) _adsWrapper = nullptr;
 }
 
 void AdsWrapper::HandleInitCompleteAction() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/AdType.h"
-#include "platform/core/Component.h"
+#include "platform/core/KeptInstance.h"
 
 namespace bt {
 
@@ -16,9 +16,9 @@ class RewardedAd;
 // Owns the ad objects for the whole run: keeps a rewarded ad loading, keeps the registered
 // reward buttons' look in step with it, silences the music while an ad plays and, once a reward
 // is earned, runs the registered pay-out of the kind asked for last.
-class AdsWrapper : public Component {
+class AdsWrapper : public KeptInstance<AdsWrapper> {
   public:
-    static inline AdsWrapper* _adsWrapper = nullptr;
+    static inline AdsWrapper*& _adsWrapper = Instance;
 
     AdsWrapper();
     ~AdsWrapper() override;
@@ -35,7 +35,6 @@ class AdsWrapper : public Component {
     // The banner belongs to the town: any other scene (the loading screen, where it would cover
     // the percentage, or a level) hides it before it is drawn, also one that loads there.
     void Update() override;
-    void OnDestroy() override;
 
     // Remembers the kind and the pressed reward button (for a failed ad), then shows the ad.
     void ShowRewardAd(AdType value);
@@ -73,7 +72,6 @@ class AdsWrapper : public Component {
     void SaveAndStopMusic(bool pause);
     void ResumeMusic();
     std::unique_ptr<RewardedAd> retired_;
-    bool kept_ = false;
 };
 
 }  // namespace bt

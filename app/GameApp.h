@@ -10,7 +10,7 @@ namespace bt {
 
 // One run of the game over a backend: the engine, the three scenes by build index and name, the
 // random seed, the language of the scene texts and the ad network. The preference store, clock
-// and culture are installed first.
+// and culture are installed first, by a Services object that outlives it.
 class GameApp {
   public:
     GameApp(std::unique_ptr<Backend> backend, uint64_t seed, const AdNetworkSettings& ads = {});

@@ -1,12 +1,11 @@
 #include "app/WindowRun.h"
 
 #include "app/GameApp.h"
+#include "app/Services.h"
 #include "level/AutoPlayer.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/Culture.h"
 #include "platform/clock/SystemClock.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace bt {
@@ -19,20 +18,14 @@ int RunWindow(const WindowOptions& options) {
     // The window first: a run with no display to show it on writes no saves.
     auto backend = std::make_unique<SdlBackend>(sdl);
     auto store = PrefStore::Open(options.dataDir);
-    PlayerPrefs::Use(store.get());
     SystemClock clock;
-    Clock::Use(&clock);
-    Culture::UseEnvironment();
-    {
-        AdNetworkSettings ads;
-        ads.fill = options.adFill;
-        GameApp app(std::move(backend), options.seed, ads);
-        app.Start(options.firstScene);
-        if (options.autoplay) AutoPlayer::Create();
-        app.engine().Run();
-    }
-    Clock::Use(nullptr);
-    PlayerPrefs::Use(nullptr);
+    Services services(*store, clock, Culture::FromEnvironment());
+    AdNetworkSettings ads;
+    ads.fill = options.adFill;
+    GameApp app(std::move(backend), options.seed, ads);
+    app.Start(options.firstScene);
+    if (options.autoplay) AutoPlayer::Create();
+    app.engine().Run();
     return 0;
 }
 

@@ -5,11 +5,10 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/Services.h"
 #include "level/AutoPlayer.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/FakeClock.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace {
@@ -17,8 +16,7 @@ namespace {
 void BM_WholeLevelUnderAutoplay(benchmark::State& state) {
     auto store = bt::PrefStore::InMemory();
     bt::FakeClock clock;
-    bt::PlayerPrefs::Use(store.get());
-    bt::Clock::Use(&clock);
+    const bt::Services services(*store, clock);
     for (auto _ : state) {
         store->SetInt("Level", static_cast<int>(state.range(0)));
         bt::GameApp app(std::make_unique<bt::HeadlessBackend>(), 1);
@@ -26,8 +24,6 @@ void BM_WholeLevelUnderAutoplay(benchmark::State& state) {
         bt::AutoPlayer::Create();
         for (int frame = 0; frame < 300 * 60; ++frame) app.engine().Frame(1.0f / 60);
     }
-    bt::PlayerPrefs::Use(nullptr);
-    bt::Clock::Use(nullptr);
 }
 // An early level, a mid one and the densest field.
 BENCHMARK(BM_WholeLevelUnderAutoplay)->Arg(3)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);

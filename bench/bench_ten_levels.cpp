@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/Services.h"
 #include "app/driver/UiProbe.h"
 #include "bench/TempDir.h"
 #include "level/AutoPlayer.h"
@@ -23,7 +24,6 @@
 #include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -134,10 +134,9 @@ int main(int argc, char** argv) {
     }
     bt::TempDir dir("bt-bench-levels");
     auto store = bt::PrefStore::Open(dir.path());
-    bt::PlayerPrefs::Use(store.get());
-    bt::PlayerPrefs::SetInt(bt::keys::Power, kEnergy);
     bt::SystemClock clock;
-    bt::Clock::Use(&clock);
+    const bt::Services services(*store, clock);
+    bt::PlayerPrefs::SetInt(bt::keys::Power, kEnergy);
     Session session;
     double wall = 0;
     {
@@ -153,7 +152,5 @@ int main(int argc, char** argv) {
         "wall_s=%.1f\n",
         session.played, session.wins, bt::PlayerPrefs::GetInt(bt::keys::Level, 1), session.firstMb,
         session.lastMb, session.lastMb - session.firstMb, wall);
-    bt::PlayerPrefs::Use(nullptr);
-    bt::Clock::Use(nullptr);
     return session.played == levels ? 0 : 1;
 }

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/Services.h"
 #include "bench/TempDir.h"
 #include "level/GameBtnManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -60,10 +60,9 @@ int main(int argc, char** argv) {
     }
     bt::TempDir dir("bt-bench-play");
     auto store = bt::PrefStore::Open(dir.path());
-    bt::PlayerPrefs::Use(store.get());
-    bt::PlayerPrefs::SetInt("Level", 50);
     bt::SystemClock clock;
-    bt::Clock::Use(&clock);
+    const bt::Services services(*store, clock);
+    bt::PlayerPrefs::SetInt("Level", 50);
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
         bt::Engine& engine = app.engine();
@@ -104,7 +103,5 @@ int main(int argc, char** argv) {
             "balls=%d frames=%d fps=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f\n",
             still ? 0 : balls, frames, frames / wall, 1000 * cpu / frames, 1000 * thread / frames);
     }
-    bt::PlayerPrefs::Use(nullptr);
-    bt::Clock::Use(nullptr);
     return 0;
 }

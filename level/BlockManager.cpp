@@ -19,16 +19,8 @@ namespace {
 constexpr int kLastLevel = 100;
 }
 
-void BlockManager::Awake() {
-    Instance = this;
-}
-
 void BlockManager::Start() {
     blocks = static_cast<int>(gameObject().childCount());
-}
-
-void BlockManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void BlockManager::BlockGetDestroy() {

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 
 namespace bt {
 
 // Counts the level's unbroken bricks; when the last one breaks it records the win (stars, the
 // introduced ball kind, the next level) and, a second later, opens the win panel and its stars.
-class BlockManager : public Component {
+class BlockManager : public InstanceSlot<BlockManager> {
   public:
-    static inline BlockManager* Instance = nullptr;
-
     int blocks = 0;   // bricks not yet broken
     int starNum = 0;  // stars already revealed by the star show
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // A brick reports here exactly once, as it breaks.
     void BlockGetDestroy();

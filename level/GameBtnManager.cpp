@@ -40,7 +40,7 @@ TweenHandle Closing(GameObject& target) {
 }  // namespace
 
 void GameBtnManager::Awake() {
-    Instance = this;
+    InstanceSlot::Awake();
     adRegistration_ = AdRegistration(*this, &GameBtnManager::btn,
                                      {{AdType::AddPowerGame, &GameBtnManager::AddPowerAd},
                                       {AdType::Easy, &GameBtnManager::EasyAd}});
@@ -49,10 +49,6 @@ void GameBtnManager::Awake() {
     // The HUD's start-up may open the help panel before ours runs, so the animations are in place
     // before any start-up of the scene.
     BuildTweens();
-}
-
-void GameBtnManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void GameBtnManager::BuildTweens() {

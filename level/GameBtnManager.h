@@ -6,7 +6,7 @@
 #include "ads/AdRegistration.h"
 #include "level/LevelState.h"
 #include "level/PaddleSize.h"
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace bt {
@@ -19,10 +19,8 @@ class Image;
 // The level's panels and their buttons: builds every panel animation once (paused, kept, on
 // unscaled time), offers easy mode as each level opens, and answers retry, next level, home and
 // the help and extra-energy panels.
-class GameBtnManager : public Component {
+class GameBtnManager : public InstanceSlot<GameBtnManager> {
   public:
-    static inline GameBtnManager* Instance = nullptr;
-
     std::vector<Image*> starImg;  // the win panel's stars, in order
     GameObject* set = nullptr;    // the settings panel, once the level has one
     GameObject* win = nullptr;
@@ -54,7 +52,6 @@ class GameBtnManager : public Component {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Shows the backdrop and the panel and replays their open animations.
     void OpenPanel(GameObject* target, TweenHandle& openTween);

@@ -14,14 +14,6 @@
 
 namespace bt {
 
-void GameCamera::Awake() {
-    Instance = this;
-}
-
-void GameCamera::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void GameCamera::Start() {
     int level = DataManager::Instance->ReadLevelData();
     try {

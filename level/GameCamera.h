@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Vec.h"
 
 namespace bt {
@@ -10,10 +10,8 @@ class GameObject;
 // On the level's camera: brings in the level's brick field, then fits the view so the visible
 // width is the same on every screen, keeping the paddle at its distance from the bottom edge; it
 // fits again whenever the screen's frame changes size.
-class GameCamera : public Component {
+class GameCamera : public InstanceSlot<GameCamera> {
   public:
-    static inline GameCamera* Instance = nullptr;
-
     float orthographicsize = 5;       // half the visible height the layout was made for
     float init_aspect_ratio = 0.56f;  // width / height the layout was made for
     float screenHeight = 0;
@@ -23,10 +21,8 @@ class GameCamera : public Component {
     GameObject* plate = nullptr;  // the paddle; the fit moves and scales the holder it hangs on
     GameObject* block = nullptr;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void Fit();

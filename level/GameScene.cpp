@@ -1,6 +1,5 @@
 #include "level/GameScene.h"
 
-#include "ads/AdsWrapper.h"
 #include "level/ArenaLayout.h"
 #include "level/BallTemplates.h"
 #include "level/GameBtnManager.h"
@@ -12,22 +11,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/UI.h"
-#include "presentation/AudioManager.h"
 #include "presentation/Effects.h"
-#include "presentation/Localization.h"
 #include "presentation/Palette.h"
+#include "presentation/SceneServices.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
 namespace bt {
 
 void BuildGameScene(Scene&) {
-    AudioManager::CreateIn("Game");
-    Localization::CreateIn();
-    AdsWrapper::CreateIn();
-    auto& data = GameObject::Create("DataManager").AddComponent<DataManager>();
-    UI::CreateEventSystem();
+    DataManager& data = CreateSceneServices("Game");
     RegisterEffectTemplates();
     RegisterBallTemplates();
 

@@ -4,14 +4,6 @@
 
 namespace bt {
 
-void LevelState::Awake() {
-    Instance = this;
-}
-
-void LevelState::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void LevelState::WaitForHelp() {
     if (!gameOver()) phase_ = Phase::Help;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 
 namespace bt {
 
@@ -8,16 +8,12 @@ namespace bt {
 // the last brick, the last ball and the clock report here, the first report decides, and once the
 // step that ended the level is over the menus are told how it went. It also carries whether a
 // flame ball is burning, which the balls and the arena set and the bricks read.
-class LevelState : public Component {
+class LevelState : public InstanceSlot<LevelState> {
   public:
     // Every level opens on the easy-mode offer; a help panel may hold the clock after it.
     enum class Phase { Offer, Help, Playing, Won, Lost };
 
-    static inline LevelState* Instance = nullptr;
-
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     [[nodiscard]] Phase phase() const { return phase_; }
     // Won or lost; it stays so until the scene is left.

@@ -36,14 +36,6 @@ bool Shown(const GameObject* panel) {
 
 }  // namespace
 
-void PlankMove::Awake() {
-    Instance = this;
-}
-
-void PlankMove::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void PlankMove::Start() {
     bc = gameObject().GetComponent<BoxCollider2D>();
     dis = transform().position().x;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "level/PaddleSize.h"
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/core/Object.h"
 #include "platform/core/Vec.h"
 
@@ -18,9 +18,8 @@ class Rigidbody2D;
 // The player's paddle: follows the finger (or the arrow keys) along the bottom of the arena,
 // launches the waiting ball on the first release, and makes every ball that enters play later,
 // the ones caught pickups turn into included.
-class PlankMove : public Component {
+class PlankMove : public InstanceSlot<PlankMove> {
   public:
-    static inline PlankMove* Instance = nullptr;
 
     Vec2 offset;                    // paddle minus pointer, world units, taken at the press
     float dis = 0;                  // the paddle's last x set by dragging, world units
@@ -36,10 +35,8 @@ class PlankMove : public Component {
     // Called for every pickup that turns into balls; the layout binds the paddle's eat sound.
     std::function<void()> onEat;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnCollisionEnter(const Collision& collision) override;
 
     // Copies the template at a world position onto the paddle; it becomes the current ball.

@@ -49,14 +49,6 @@ const std::string& Picture(const std::vector<std::string>& table, int skin) {
 
 }  // namespace
 
-void UIManager::Awake() {
-    Instance = this;
-}
-
-void UIManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 float UIManager::TimeLimit() const {
     return totalTime + static_cast<float>(PlayerPrefs::GetInt(kGameTime, 0));
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 
 namespace bt {
 
@@ -15,10 +15,8 @@ class Text;
 // The level's heads-up display: the level timer with its bar and star bands, the skins the level
 // is dressed in, the help panel of a newly introduced ball kind and the town's income paid during
 // the level. The clock runs and stops with the level's phase (LevelState) and ends it on time-out.
-class UIManager : public Component {
+class UIManager : public InstanceSlot<UIManager> {
   public:
-    static inline UIManager* Instance = nullptr;
-
     Text* time = nullptr;                   // the countdown, "mm:ss"
     float totalTime = 300;                  // base time limit of every level, seconds
     float timer = 0;                        // seconds left
@@ -36,10 +34,8 @@ class UIManager : public Component {
     SpriteRenderer* plate = nullptr;  // the paddle's picture
     int num = 0;                      // the ball kind this level introduces (a Prop_Type value)
 
-    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
     // Opens the help panel for ball kind `index` unless the player already owns it, in which case
     // the clock starts at once.

@@ -9,19 +9,8 @@
 
 namespace bt {
 
-void AudioManager::Awake() {
-    if (Instance) {
-        // The player of an earlier scene already serves this one.
-        GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    kept_ = true;
-    Engine::Current().scenes().DontDestroyOnLoad(gameObject());
-}
-
 void AudioManager::Start() {
-    if (!kept_) return;
+    if (!kept()) return;
     MusicPlayer->SetVolume(PlayerPrefs::GetInt("Music", 1) == 0 ? 0.0f : 0.5f);
     if (PlayerPrefs::GetInt("Sound", 1) == 0) SoundPlayer->SetVolume(0);
     if (PlayerPrefs::GetInt("Shock", 1) == 0) Haptics::SetEnabled(false);
@@ -36,10 +25,6 @@ void AudioManager::Update() {
     if (backLeavesApp_ && Input::GetKeyDown(Key::Escape) &&
         engine.scenes().activeScene().name() != "Game")
         engine.NotifyQuit();
-}
-
-void AudioManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void AudioManager::PlaySound(const std::string& name) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/core/KeptInstance.h"
 
 namespace bt {
 
@@ -10,17 +10,13 @@ class AudioSource;
 
 // The game's one audio player: a music source and an effects source, kept across scenes, with the
 // stored sound settings applied at start-up.
-class AudioManager : public Component {
+class AudioManager : public KeptInstance<AudioManager> {
   public:
-    static inline AudioManager* Instance = nullptr;
-
     AudioSource* MusicPlayer = nullptr;  // children of this object, so they live as long as it
     AudioSource* SoundPlayer = nullptr;
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     // Plays "Sound/" + name once; calls overlap.
     void PlaySound(const std::string& name);
@@ -31,7 +27,6 @@ class AudioManager : public Component {
     static void CreateIn(const std::string& music);
 
   private:
-    bool kept_ = false;
     bool backLeavesApp_ = false;
 };
 

@@ -1,24 +1,20 @@
 #include "presentation/LoadScene.h"
 
-#include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
-#include "presentation/AudioManager.h"
 #include "presentation/Load.h"
-#include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "presentation/SceneServices.h"
 
 namespace bt {
 
 void BuildLoadScene(Scene&) {
-    AudioManager::CreateIn("Load");
-    Localization::CreateIn();
-    AdsWrapper::CreateIn();
+    CreateKeptServices("Load");
     SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/load_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();

@@ -1,6 +1,5 @@
 #include "presentation/Localization.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
@@ -11,19 +10,11 @@
 namespace bt {
 
 void Localization::Awake() {
-    if (Instance) {
-        GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    Engine::Current().scenes().DontDestroyOnLoad(gameObject());
+    KeptInstance::Awake();
+    if (!kept()) return;
     // In Awake rather than Start: the scene's DataManager builds its tables in its own Start,
     // and those follow the language read here.
     ReadSavedLanguage();
-}
-
-void Localization::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void Localization::ReadSavedLanguage() {

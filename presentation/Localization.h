@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "platform/core/KeptInstance.h"
 #include "platform/core/Object.h"
 #include "presentation/Language.h"
 
@@ -10,15 +10,12 @@ class Button;
 
 // The current language of the texts the code writes, kept across scenes, and the rewarded-ad
 // button pressed last, so that an ad that cannot be shown marks the right button.
-class Localization : public Component {
+class Localization : public KeptInstance<Localization> {
   public:
-    static inline Localization* Instance = nullptr;
-
     Language languageIsChinese = Language::EN;  // any of the three, despite the name
     Weak<Button> button;                        // empty once its scene is gone
 
     void Awake() override;
-    void OnDestroy() override;
 
     void SetLanguageIsChinese(Language language) { languageIsChinese = language; }
     // Makes the remembered button non-interactable and shows its not-ready marker (last child).

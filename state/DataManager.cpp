@@ -37,7 +37,7 @@ DataManager::DataManager()
       propTitle(kPropTypeCount) {}
 
 void DataManager::Awake() {
-    Instance = this;
+    InstanceSlot::Awake();
     Publisher::Setup();
 }
 
@@ -47,10 +47,6 @@ void DataManager::Start() {
     language = {"ENGLISH", "中文", "لغة عربية"};
     index = LanguageListIndex(Localization::Current());
     LanguageSwitch();
-}
-
-void DataManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 int DataManager::ReadCoinData() const {

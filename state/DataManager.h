@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "state/SkinShop.h"
 
 namespace bt {
@@ -11,10 +11,8 @@ namespace bt {
 // The scene's data holder: the tables the scene builder fills (sprites, unlock ways), the skin
 // prices, the language list and ball-kind texts, and the readers and writers of the most used
 // saved values. Other components reach it through Instance.
-class DataManager : public Component {
+class DataManager : public InstanceSlot<DataManager> {
   public:
-    static inline DataManager* Instance = nullptr;
-
     // Sprite tables hold asset paths under the resource folder.
     std::vector<std::string> block;
     std::vector<std::string> ball;  // by Prop_Type value, as the kind table draws them
@@ -58,7 +56,6 @@ class DataManager : public Component {
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Saved balances and progress, with the game's defaults when nothing is saved.
     [[nodiscard]] int ReadCoinData() const;

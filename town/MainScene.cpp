@@ -10,6 +10,7 @@
 #include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "presentation/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/MainBtnManager.h"
 
@@ -29,11 +30,7 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
 }  // namespace
 
 void BuildMainScene(Scene&) {
-    AudioManager::CreateIn("Main");
-    Localization::CreateIn();
-    AdsWrapper::CreateIn();
-    GameObject::Create("DataManager").AddComponent<DataManager>();
-    UI::CreateEventSystem();
+    CreateSceneServices("Main");
 
     SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/town_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");

@@ -16,10 +16,8 @@
 #include "level/AutoPlayer.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/Culture.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace bt {
@@ -34,8 +32,7 @@ ScenarioDriver::ScenarioDriver(Options options) : options_(std::move(options)) {
 
 ScenarioDriver::~ScenarioDriver() {
     app_.reset();
-    PlayerPrefs::Use(nullptr);
-    Clock::Use(nullptr);
+    services_.reset();
     store_.reset();
     if (!tempDir_.empty()) {
         std::error_code ec;
@@ -65,9 +62,7 @@ int ScenarioDriver::Run() {
         tempDir_ = pattern;
         store_ = PrefStore::Open(tempDir_);
     }
-    PlayerPrefs::Use(store_.get());
-    Clock::Use(&clock_);
-    Culture::Use(options_.locale);
+    services_.emplace(*store_, clock_, Culture::Get(options_.locale));
 
     for (const ScriptCommand& command : commands) {
         try {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Services.h"
 #include "app/driver/ScriptCommand.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/clock/FakeClock.h"
@@ -75,6 +76,7 @@ class ScenarioDriver {
     std::filesystem::path tempDir_;
     std::unique_ptr<PrefStore> store_;
     FakeClock clock_;
+    std::optional<Services> services_;
     // What the ad network does until the app starts; then the network's own settings.
     AdNetworkSettings ads_;
     std::unique_ptr<GameApp> app_;

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/Services.h"
 #include "level/AutoPlayer.h"
 #include "level/BlockManager.h"
 #include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -31,9 +31,8 @@ struct Result {
 
 Result Play(int level, int seed) {
     auto store = bt::PrefStore::InMemory();
-    bt::PlayerPrefs::Use(store.get());
     bt::FakeClock clock;
-    bt::Clock::Use(&clock);
+    const bt::Services services(*store, clock);
     bt::PlayerPrefs::SetInt("Level", level);
     Result result;
     {
@@ -55,8 +54,6 @@ Result Play(int level, int seed) {
             }
         }
     }
-    bt::PlayerPrefs::Use(nullptr);
-    bt::Clock::Use(nullptr);
     return result;
 }
 

@@ -91,15 +91,12 @@ void Culture::Use(std::string_view name) {
     current = &Get(name);
 }
 
-void Culture::UseEnvironment() {
+const Culture& Culture::FromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            Use(value);
-            return;
-        }
+        if (value != nullptr && *value != '\0') return Get(value);
     }
-    Use("invariant");
+    return Get("invariant");
 }
 
 const Culture& Culture::Current() {

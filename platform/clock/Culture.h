@@ -18,8 +18,9 @@ class Culture {
     static const Culture& Get(std::string_view name);
     // Makes Get(name) the current culture; until the first call it is the invariant one.
     static void Use(std::string_view name);
-    // Uses the locale the environment names for dates: LC_ALL, else LC_TIME, else LANG.
-    static void UseEnvironment();
+    // The culture of the locale the environment names for dates: LC_ALL, else LC_TIME, else
+    // LANG.
+    [[nodiscard]] static const Culture& FromEnvironment();
     [[nodiscard]] static const Culture& Current();
 
     // "en-US", "zh-CN" or "invariant".

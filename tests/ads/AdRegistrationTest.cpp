@@ -8,7 +8,8 @@
 #include "ads/AdMiddleware.h"
 #include "ads/AdRegistration.h"
 #include "ads/AdsWrapper.h"
-#include "platform/prefs/PlayerPrefs.h"
+#include "app/Services.h"
+#include "platform/clock/FakeClock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -38,14 +39,12 @@ class Offer : public Component {
 class AdRegistrationTest : public AdTestScene {
   protected:
     AdRegistrationTest() {
-        PlayerPrefs::Use(store.get());
         // Loads take a few frames, so screens made by a test see the ad arrive.
         AdNetwork::settings().latency = 0.1;
         Localization::CreateIn();
         AdsWrapper::CreateIn();
         Frames();
     }
-    ~AdRegistrationTest() override { PlayerPrefs::Use(nullptr); }
 
     AdsWrapper& Ads() { return *AdsWrapper::_adsWrapper; }
     Offer& AddOffer(const std::string& name, AdType kind) {
@@ -77,6 +76,8 @@ class AdRegistrationTest : public AdTestScene {
     }
 
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
+    FakeClock clock;
+    Services services{*store, clock};
     std::vector<std::string> paid;
 };
 

@@ -148,7 +148,7 @@ class ScopedEnvironment {
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-TEST(Culture, CurrentFollowsUseAndTheEnvironment) {
+TEST(Culture, TheEnvironmentNamesOneAndUseMakesOneCurrent) {
     const std::string before(Culture::Current().Name());
     struct Case {
         const char* lcAll;
@@ -166,8 +166,7 @@ TEST(Culture, CurrentFollowsUseAndTheEnvironment) {
     for (const auto& c : cases) {
         const ScopedEnvironment environment(
             {{"LC_ALL", c.lcAll}, {"LC_TIME", c.lcTime}, {"LANG", c.lang}});
-        Culture::UseEnvironment();
-        EXPECT_EQ(Culture::Current().Name(), c.expected);
+        EXPECT_EQ(Culture::FromEnvironment().Name(), c.expected);
     }
     Culture::Use("zh_CN");
     EXPECT_EQ(Culture::Current().Name(), "zh-CN");

@@ -71,6 +71,31 @@ TEST_F(ObjectModelTest, RemovalWaitsForFrameEndTakesChildrenAndEmptiesWeakHandle
     EXPECT_EQ(log.back(), "child.OnDestroy");
 }
 
+TEST_F(ObjectModelTest, AHandleStaysEmptyAfterItsSlotIsTakenByANewObject) {
+    auto& old = GameObject::Create("old");
+    const Handle oldHandle = old.handle();
+    Weak<GameObject> weakOld(&old);
+    GameObject::Destroy(old);
+    engine.Frame(1.0f / 60);
+    auto& fresh = GameObject::Create("fresh");
+    ASSERT_EQ(fresh.handle().index, oldHandle.index);  // the freed slot is the next one handed out
+    EXPECT_FALSE(weakOld);
+    EXPECT_EQ(Object::Resolve(oldHandle), nullptr);
+    EXPECT_EQ(Weak<GameObject>(&fresh).get(), &fresh);
+}
+
+TEST_F(ObjectModelTest, ALongFrameCatchesUpAtMostAThirdOfASecond) {
+    auto& probe = GameObject::Create("a").AddComponent<Probe>(&log);
+    engine.Frame(5.0f);  // the app stalled, or came back from the background
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.333f);
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.333f);
+    EXPECT_FLOAT_EQ(Time::time, 0.333f);
+    EXPECT_EQ(probe.fixedSteps, 16);  // 0.32 s of 0.02 s steps, 0.013 s carried over
+    engine.Frame(0.1f);
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.1f);
+    EXPECT_EQ(probe.fixedSteps, 21);
+}
+
 TEST_F(ObjectModelTest, DelayedCallsAndRoutinesRunInGameTimeAndDieWithTheirObject) {
     auto& o = GameObject::Create("o");
     auto& probe = o.AddComponent<Probe>(&log);

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "app/GameApp.h"
+#include "app/Services.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,18 +20,9 @@ class LevelFixture : public ::testing::Test {
   protected:
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
     FakeClock clock;
+    Services services{*store, clock};
     std::unique_ptr<GameApp> app;
     HeadlessBackend* backend = nullptr;
-
-    LevelFixture() {
-        PlayerPrefs::Use(store.get());
-        Clock::Use(&clock);
-    }
-    ~LevelFixture() override {
-        app.reset();
-        PlayerPrefs::Use(nullptr);
-        Clock::Use(nullptr);
-    }
 
     void StartLevel(Vec2 screen = {1080, 1920}) {
         auto owned = std::make_unique<HeadlessBackend>(screen);

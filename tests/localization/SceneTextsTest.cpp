@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/Services.h"
 #include "platform/assets/TextTable.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/clock/FakeClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/localization/LocalizedText.h"
@@ -43,7 +45,8 @@ TEST(SceneTextsTest, EverySceneLabelIsKeyedAndInTheSavedLanguageFromTheFirstFram
     for (int scene : {0, 1, 2}) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-        PlayerPrefs::Use(store.get());
+        FakeClock clock;
+        const Services services(*store, clock);
         PlayerPrefs::SetInt("CurrentLanguage", 0);
         PlayerPrefs::SetInt("Level", 3);  // no help panel, whose text the code chooses
         {
@@ -64,7 +67,6 @@ TEST(SceneTextsTest, EverySceneLabelIsKeyedAndInTheSavedLanguageFromTheFirstFram
             });
             EXPECT_GT(keyed, 0);
         }
-        PlayerPrefs::Use(nullptr);
         LocalizationManager::Reset();
     }
 }

@@ -125,6 +125,31 @@ TEST(PrefStore, NewKindReplacesTheOldOneOnDisk) {
     EXPECT_EQ(store->GetString("Power"), "ten");
 }
 
+TEST(PrefStore, ANewValueOfTheSameKindReplacesTheOldOneOnDisk) {
+    struct Case {
+        const char* key;
+        PrefValue first;
+        PrefValue second;
+    };
+    const std::vector<Case> cases = {
+        {"Coin", int32_t{300}, int32_t{-5}},
+        {"RecoveryTime", 1799.98f, 0.5f},
+        {"signData", std::string("3/5/2024 9:07:03 PM"), std::string()},
+    };
+    PrefTestDir dir;
+    {
+        auto store = PrefStore::Open(dir.path());
+        for (const Case& c : cases) {
+            Put(*store, c.key, c.first);
+            Put(*store, c.key, c.second);
+            EXPECT_EQ(store->All().at(c.key), c.second) << c.key;
+        }
+    }
+    const auto store = PrefStore::Open(dir.path());
+    EXPECT_EQ(store->All().size(), cases.size());
+    for (const Case& c : cases) EXPECT_EQ(store->All().at(c.key), c.second) << c.key;
+}
+
 TEST(PrefStore, DeletedKeyStaysDeleted) {
     PrefTestDir dir;
     {

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "app/Services.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/clock/FakeClock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -22,13 +24,11 @@ namespace {
 class DataManagerTest : public ::testing::Test {
   protected:
     DataManagerTest() {
-        PlayerPrefs::Use(store.get());
         Publisher::Reset();
         engine.scenes().Register(0, "Empty", [](Scene&) {});
         engine.scenes().LoadScene(0);
         engine.scenes().ApplyPendingLoad();
     }
-    ~DataManagerTest() override { PlayerPrefs::Use(nullptr); }
 
     // A data holder that has run Awake and Start.
     DataManager& Started() {
@@ -38,7 +38,9 @@ class DataManagerTest : public ::testing::Test {
     }
 
     std::unique_ptr<PrefStore> store = PrefStore::InMemory();
+    FakeClock clock;
     Engine engine{std::make_unique<HeadlessBackend>()};
+    Services services{*store, clock};  // after the engine: removed before its scenes go
 };
 
 TEST_F(DataManagerTest, FreshInstallReadsTheStartingGame) {

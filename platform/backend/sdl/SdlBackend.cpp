@@ -6,26 +6,16 @@
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
-#include "platform/backend/sdl/SdlVideoDriver.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/StillFrameFilter.h"
 
 namespace bt {
 
 SdlBackend::SdlBackend(SdlOptions options) {
-    SdlVideoDriver::Select();
-    // SDL tries only the drivers chosen above, so a failed start means none of them opened.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlNoDisplay(SDL_GetError());
     // The fonts open while the window and its GL context come up, which takes far longer.
     fonts_ = std::make_unique<SdlFontLibrary>();
     fonts_->OpenInBackground();
-    try {
-        window_ = std::make_unique<SdlWindow>(options);
-    } catch (...) {
-        fonts_.reset();
-        SDL_Quit();
-        throw;
-    }
+    window_ = std::make_unique<SdlWindow>(options);
     renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir, *fonts_);
     frames_ = std::make_unique<StillFrameFilter>(*renderer_);
     audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
@@ -41,7 +31,6 @@ SdlBackend::~SdlBackend() {
     renderer_.reset();
     fonts_.reset();
     window_.reset();
-    SDL_Quit();
 }
 
 AppEvents SdlBackend::PollEvents() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/backend/sdl/SdlInit.h"
 #include "platform/backend/sdl/SdlOptions.h"
 #include "platform/core/Backend.h"
 
@@ -36,6 +37,7 @@ class SdlBackend : public Backend {
     [[nodiscard]] SdlRenderDevice& sdlRenderer() { return *renderer_; }
 
   private:
+    SdlInit sdl_;  // first in, last out: everything below needs SDL running
     std::unique_ptr<SdlFontLibrary> fonts_;
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderDevice> renderer_;
