@@ -1,6 +1,5 @@
 #include "presentation/LoadScene.h"
 
-#include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Outline.h"
@@ -18,7 +17,6 @@ namespace bt {
 void BuildLoadScene(Scene&) {
     AudioManager::CreateIn("Load");
     Localization::CreateIn();
-    AdsWrapper::CreateIn();
     SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/load_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();

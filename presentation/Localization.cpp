@@ -5,6 +5,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "presentation/RewardButton.h"
+#include "state/CurrentLanguage.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
@@ -16,6 +17,7 @@ void Localization::Awake() {
         return;
     }
     Instance = this;
+    CurrentLanguage::SetReader(&Localization::Current);
     Engine::Current().scenes().DontDestroyOnLoad(gameObject());
     // In Awake rather than Start: the scene's DataManager builds its tables in its own Start,
     // and those follow the language read here.

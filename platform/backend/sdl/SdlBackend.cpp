@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/backend/FrameParts.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
@@ -42,6 +43,10 @@ SdlBackend::~SdlBackend() {
     fonts_.reset();
     window_.reset();
     SDL_Quit();
+}
+
+void SdlBackend::Attach(Engine& engine) {
+    AttachFrameParts(engine);
 }
 
 AppEvents SdlBackend::PollEvents() {
