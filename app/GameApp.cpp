@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "ads/SceneServices.h"
 #include "level/GameScene.h"
 #include "platform/core/Random.h"
 #include "platform/localization/LocalizationManager.h"
@@ -14,7 +15,10 @@ GameApp::GameApp(std::unique_ptr<Backend> backend, uint64_t seed, const AdNetwor
     // The texts placed in scenes come up in the language last chosen.
     LocalizationManager::Restore();
     auto& scenes = engine_.scenes();
-    scenes.Register(0, "Load", BuildLoadScene);
+    scenes.Register(0, "Load", [](Scene& scene) {
+        CreateKeptServices("Load");
+        BuildLoadScene(scene);
+    });
     scenes.Register(1, "Main", BuildMainScene);
     scenes.Register(2, "Game", BuildGameScene);
     AdNetwork::Install(ads);

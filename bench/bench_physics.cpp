@@ -132,7 +132,7 @@ void BM_AdapterStep(benchmark::State& state) {
         circle.restitution = 1;
     }
     engine.Frame(0.001f);  // wakes the components; too short for a physics step
-    PhysicsWorld& physics = engine.physics();
+    PhysicsWorld& physics = engine.part<PhysicsWorld>();
     for (int i = 0; i < kWarmUpSteps; ++i) {
         physics.Step(kStep);
         physics.DispatchEvents();

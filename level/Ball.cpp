@@ -90,7 +90,7 @@ void Ball::ShowNum() {
 void Ball::Blast() {
     isBomb = true;
     Vec3 pos = transform().position();
-    collider2D = Engine::Current().physics().OverlapCircle(pos.xy(), kBlastRadius);
+    collider2D = Engine::Current().part<PhysicsWorld>().OverlapCircle(pos.xy(), kBlastRadius);
     for (Collider* c : collider2D) {
         GameObject& hit = c->gameObject();
         if (hit.tag != "Block") continue;

@@ -82,7 +82,7 @@ void Pickup(GameObject& root, const BallKind& kind) {
 }
 
 void SetLayerMatrix() {
-    PhysicsWorld& world = Engine::Current().physics();
+    PhysicsWorld& world = Engine::Current().part<PhysicsWorld>();
     world.SetLayerName(Layers::Ball, "Ball");
     world.SetLayerName(Layers::Brick, "Brick");
     world.SetLayerName(Layers::Wall, "Wall");

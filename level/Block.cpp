@@ -13,9 +13,9 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/SpriteTweens.h"
 #include "platform/render/WorldText.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/ui/SpriteTweens.h"
 #include "presentation/AudioManager.h"
 #include "state/DataManager.h"
 

@@ -13,7 +13,7 @@
 #include "platform/render/Camera.h"
 #include "presentation/Effects.h"
 #include "presentation/Palette.h"
-#include "presentation/SceneServices.h"
+#include "ads/SceneServices.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 

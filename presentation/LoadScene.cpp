@@ -9,12 +9,10 @@
 #include "presentation/Load.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
-#include "presentation/SceneServices.h"
 
 namespace bt {
 
 void BuildLoadScene(Scene&) {
-    CreateKeptServices("Load");
     SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/load_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();

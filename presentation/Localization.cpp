@@ -4,6 +4,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "presentation/RewardButton.h"
+#include "state/CurrentLanguage.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
@@ -12,6 +13,7 @@ namespace bt {
 void Localization::Awake() {
     KeptInstance::Awake();
     if (!kept()) return;
+    CurrentLanguage::SetReader(&Localization::Current);
     // In Awake rather than Start: the scene's DataManager builds its tables in its own Start,
     // and those follow the language read here.
     ReadSavedLanguage();

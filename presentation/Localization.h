@@ -2,7 +2,7 @@
 
 #include "platform/core/KeptInstance.h"
 #include "platform/core/Object.h"
-#include "presentation/Language.h"
+#include "state/Language.h"
 
 namespace bt {
 

@@ -2,8 +2,8 @@
 
 #include "platform/misc/Publisher.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "presentation/Localization.h"
 #include "state/BallKinds.h"
+#include "state/CurrentLanguage.h"
 #include "state/NumberedSprites.h"
 #include "state/PrefKeys.h"
 #include "state/PropTexts.h"
@@ -45,7 +45,7 @@ void DataManager::Start() {
     plateShop.FillPrices();
     backgroundShop.FillPrices();
     language = {"ENGLISH", "中文", "لغة عربية"};
-    index = LanguageListIndex(Localization::Current());
+    index = LanguageListIndex(CurrentLanguage::Get());
     LanguageSwitch();
 }
 
@@ -63,7 +63,7 @@ int DataManager::ReadLevelData() const {
 }
 
 void DataManager::LanguageSwitch() {
-    const PropTextTable* texts = FindPropTexts(static_cast<int>(Localization::Current()));
+    const PropTextTable* texts = FindPropTexts(static_cast<int>(CurrentLanguage::Get()));
     if (texts == nullptr) return;
     propTitle.assign(texts->titles.begin(), texts->titles.end());
     propExplanation.assign(texts->explanations.begin(), texts->explanations.end());

@@ -10,7 +10,7 @@
 #include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
-#include "presentation/SceneServices.h"
+#include "ads/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/MainBtnManager.h"
 

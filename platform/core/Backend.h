@@ -4,6 +4,7 @@ namespace bt {
 
 class RenderDevice;
 class AudioDevice;
+class Engine;
 
 // What happened to the app since the last frame, as the phone would tell it.
 struct AppEvents {
@@ -17,6 +18,9 @@ class Backend {
   public:
     virtual ~Backend() = default;
     [[nodiscard]] virtual bool headless() const = 0;
+    // Gives the engine the parts its frames need on this side of it (the input state, the
+    // drawing, the devices' hand-over between scenes); called once, by the engine it is given to.
+    virtual void Attach(Engine& engine) = 0;
     // Turns pending events into Input state and app notifications.
     virtual AppEvents PollEvents() = 0;
     virtual RenderDevice& renderer() = 0;

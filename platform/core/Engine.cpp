@@ -3,15 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/audio/AudioDevice.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderDevice.h"
-#include "platform/render/Renderer.h"
-#include "platform/tween/TweenManager.h"
 
 namespace bt {
 
@@ -20,15 +14,11 @@ Engine* current = nullptr;
 constexpr float kMaxCatchUp = 0.333f;
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Backend> backend)
-    : backend_(std::move(backend)),
-      tweens_(std::make_unique<TweenManager>()),
-      physics_(std::make_unique<PhysicsWorld>()),
-      renderer_(std::make_unique<Renderer>()) {
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     if (current) throw std::logic_error("only one engine may run at a time");
     current = this;
     Time::Reset();
-    Input::Reset();
+    backend_->Attach(*this);
 }
 
 Engine::~Engine() {
@@ -45,6 +35,24 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return current != nullptr;
+}
+
+size_t Engine::NewPartSlot() {
+    static size_t slots = 0;
+    return slots++;
+}
+
+EnginePart& Engine::AddPart(size_t slot, std::unique_ptr<EnginePart> part) {
+    if (slot >= partSlots_.size()) partSlots_.resize(slot + 1, nullptr);
+    partSlots_[slot] = part.get();
+    parts_.push_back(std::move(part));
+    return *parts_.back();
+}
+
+template <class Fn>
+void Engine::ForEachPart(Fn&& fn) {
+    // By index: a hook may ask for a part not made yet, which then joins this very round.
+    for (size_t i = 0; i < parts_.size(); ++i) fn(*parts_[i]);
 }
 
 void Engine::RegisterPending(Component& component) {
@@ -94,9 +102,9 @@ void Engine::ForEachActiveComponent(Fn&& fn) {
 
 void Engine::Frame(float realDelta) {
     realDelta = std::clamp(realDelta, 0.0f, kMaxCatchUp);
-    Input::BeginFrame();
+    ForEachPart([](EnginePart& p) { p.BeforeEvents(); });
     AppEvents events = backend_->PollEvents();
-    Input::ApplyInjected();
+    ForEachPart([](EnginePart& p) { p.AfterEvents(); });
     if (events.pause) NotifyPause(true);
     if (events.resume) NotifyPause(false);
     if (events.quit) NotifyQuit();
@@ -104,8 +112,7 @@ void Engine::Frame(float realDelta) {
     if (paused_ || quitRequested_) return;
     if (scenes_.ApplyPendingLoad()) {
         accumulator_ = 0;
-        backend_->renderer().SceneChanged();
-        backend_->audio().SceneChanged();
+        ForEachPart([this](EnginePart& p) { p.SceneChanged(*backend_); });
         ReturnFreedMemory();
     }
     StartPending();
@@ -122,18 +129,18 @@ void Engine::Frame(float realDelta) {
     while (accumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
         accumulator_ -= Time::fixedDeltaTime;
         ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
-        physics_->Step(Time::fixedDeltaTime);
-        physics_->DispatchEvents();
+        ForEachPart([](EnginePart& p) { p.FixedStep(Time::fixedDeltaTime); });
     }
 
     ForEachActiveComponent([](Component& c) { c.Update(); });
     scheduler_.Update(Time::deltaTime, Time::unscaledDeltaTime);
-    tweens_->Update(Time::deltaTime, Time::unscaledDeltaTime);
+    ForEachPart([](EnginePart& p) { p.Advance(Time::deltaTime, Time::unscaledDeltaTime); });
     ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
 
     // Nobody looks at a headless frame: skipping the draw is what makes whole levels simulate
     // far faster than real time.
-    if (!backend_->headless()) renderer_->Render(scenes_, backend_->renderer());
+    if (!backend_->headless())
+        ForEachPart([this](EnginePart& p) { p.DrawFrame(scenes_, *backend_); });
     FlushDestroyed();
     ++Time::frameCount;
 }

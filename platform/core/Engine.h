@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,18 +8,17 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/core/EnginePart.h"
 #include "platform/core/Object.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
 
 namespace bt {
 
-class TweenManager;
-class PhysicsWorld;
-class Renderer;
-
 // Runs the frame: events, Awake/Start, fixed steps with physics, Update, timers, tweens,
-// LateUpdate, render, then the removals of the frame. One engine is current at a time.
+// LateUpdate, render, then the removals of the frame. Input, physics, tweens and drawing are
+// engine parts (see EnginePart), driven at their places in that order. One engine is current at
+// a time.
 class Engine {
   public:
     explicit Engine(std::unique_ptr<Backend> backend);
@@ -31,8 +31,10 @@ class Engine {
 
     [[nodiscard]] SceneManager& scenes() { return scenes_; }
     [[nodiscard]] Scheduler& scheduler() { return scheduler_; }
-    [[nodiscard]] TweenManager& tweens() { return *tweens_; }
-    [[nodiscard]] PhysicsWorld& physics() { return *physics_; }
+    // The engine's part of kind P (the physics world, the tweens ...), made the first time it
+    // is asked for and kept as long as the engine. Parts made later run later within a hook.
+    template <class P>
+    P& part();
     [[nodiscard]] Backend& backend() { return *backend_; }
 
     // One whole frame of `realDelta` seconds (capped at 0.333 s of catch-up).
@@ -73,13 +75,16 @@ class Engine {
     void ForEachActiveComponent(Fn&& fn);
     void FlushDestroyed();
     void RunFrameServices();
+    template <class Fn>
+    void ForEachPart(Fn&& fn);
+    [[nodiscard]] static size_t NewPartSlot();
+    EnginePart& AddPart(size_t slot, std::unique_ptr<EnginePart> part);
 
     std::unique_ptr<Backend> backend_;
     SceneManager scenes_;
     Scheduler scheduler_;
-    std::unique_ptr<TweenManager> tweens_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<Renderer> renderer_;
+    std::vector<std::unique_ptr<EnginePart>> parts_;  // in the order they were made
+    std::vector<EnginePart*> partSlots_;              // by slot of their kind; null: not made
     std::vector<Weak<Component>> pending_;
     std::vector<Weak<GameObject>> destroyQueue_;
     std::vector<Component*> snapshot_;
@@ -89,5 +94,12 @@ class Engine {
     bool suspended_ = false;
     bool quitRequested_ = false;
 };
+
+template <class P>
+P& Engine::part() {
+    static const size_t slot = NewPartSlot();
+    if (slot < partSlots_.size() && partSlots_[slot]) return static_cast<P&>(*partSlots_[slot]);
+    return static_cast<P&>(AddPart(slot, std::make_unique<P>()));
+}
 
 }  // namespace bt

@@ -16,7 +16,7 @@ Rigidbody2D* Collider::attachedRigidbody() const {
 }
 
 void Collider::Awake() {
-    Engine::Current().physics().AddCollider(*this);
+    Engine::Current().part<PhysicsWorld>().AddCollider(*this);
 }
 
 void Collider::OnDestroy() {

@@ -170,6 +170,11 @@ void PhysicsWorld::Step(float seconds) {
     for (auto& b : m.movers) b->AfterStep();
 }
 
+void PhysicsWorld::FixedStep(float seconds) {
+    Step(seconds);
+    DispatchEvents();
+}
+
 void PhysicsWorld::DispatchEvents() {
     impl_->contacts.Deliver();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/EnginePart.h"
 #include "platform/core/Vec.h"
 
 namespace bt {
@@ -17,13 +18,14 @@ class Rigidbody2D;
 // collision matrix of the 32 layers, and the contacts of the last step. World units are the
 // game's world units (the level camera's half-height is 5); there is no gravity unless set.
 // Contacts are buffered during a step and delivered by DispatchEvents, never from inside it.
-class PhysicsWorld {
+// As an engine part it takes one step and delivers its contacts at every fixed step.
+class PhysicsWorld : public EnginePart {
   public:
     static constexpr int kLayerCount = 32;
     static constexpr uint32_t kAllLayers = ~0u;
 
     PhysicsWorld();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -56,6 +58,7 @@ class PhysicsWorld {
     friend class Rigidbody2D;
     struct Impl;
 
+    void FixedStep(float seconds) override;
     void AddCollider(Collider& collider);
     void AddRigidbody(Rigidbody2D& rigidbody);
     // `tellSurvivors`: deliver the contacts this ends now, while both sides still exist.

@@ -32,7 +32,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::Awake() {
-    Engine::Current().physics().AddRigidbody(*this);
+    Engine::Current().part<PhysicsWorld>().AddRigidbody(*this);
 }
 
 void Rigidbody2D::OnDestroy() {

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Backend.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenLayer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"
-#include "platform/ui/Canvas.h"
 
 namespace bt {
 
@@ -24,9 +25,9 @@ void Renderer::Collect(GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->enabled) continue;
         Component* comp = c.get();
-        if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
-            (canvas->behindWorld ? behind_ : front_)
-                .push_back({canvas->sortingOrder, 0, seq_++, comp});
+        if (auto* layer = dynamic_cast<ScreenLayer*>(comp)) {
+            (layer->drawnBehindWorld() ? behind_ : front_)
+                .push_back({layer->drawOrder(), 0, seq_++, comp});
         } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(comp)) {
             world_.push_back({sprite->sortingOrder, kSpriteLayer, seq_++, comp});
         } else if (auto* text = dynamic_cast<WorldText*>(comp)) {
@@ -55,14 +56,22 @@ void Renderer::Render(const SceneManager& scenes, RenderDevice& device) {
 
     Camera* camera = Camera::main();
     device.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
-    DrawCanvases(behind_, device);
+    DrawLayers(behind_, device);
     if (camera) DrawWorld(*camera, device);
-    DrawCanvases(front_, device);
+    DrawLayers(front_, device);
     device.EndFrame();
 }
 
-void Renderer::DrawCanvases(const std::vector<Item>& canvases, RenderDevice& device) {
-    for (const Item& item : canvases) static_cast<Canvas*>(item.component)->Draw(device);
+void Renderer::DrawFrame(const SceneManager& scenes, Backend& backend) {
+    Render(scenes, backend.renderer());
+}
+
+void Renderer::SceneChanged(Backend& backend) {
+    backend.renderer().SceneChanged();
+}
+
+void Renderer::DrawLayers(const std::vector<Item>& layers, RenderDevice& device) {
+    for (const Item& item : layers) static_cast<ScreenLayer*>(item.component)->Draw(device);
 }
 
 void Renderer::DrawWorld(const Camera& camera, RenderDevice& device) {

@@ -3,22 +3,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/EnginePart.h"
+
 namespace bt {
 
 class SceneManager;
 class RenderDevice;
 class GameObject;
-class Canvas;
 class Component;
 class Camera;
 
-// Draws the live scenes: canvases behind the world, the world through the camera, canvases in
-// front.
-class Renderer {
+// Draws the live scenes: screen layers (canvases) behind the world, the world through the
+// camera, screen layers in front. As an engine part it draws every frame someone looks at and
+// lets the render device drop the rasters of a scene just left.
+class Renderer : public EnginePart {
   public:
     void Render(const SceneManager& scenes, RenderDevice& device);
 
   private:
+    void DrawFrame(const SceneManager& scenes, Backend& backend) override;
+    void SceneChanged(Backend& backend) override;
+
     // One drawable with the keys it is sorted by; seq keeps hierarchy order among equals.
     struct Item {
         int order;
@@ -28,7 +33,7 @@ class Renderer {
     };
     void Collect(GameObject& object);
     void DrawWorld(const Camera& camera, RenderDevice& device);
-    void DrawCanvases(const std::vector<Item>& canvases, RenderDevice& device);
+    void DrawLayers(const std::vector<Item>& layers, RenderDevice& device);
 
     // Kept between frames so a steady scene draws without allocating.
     std::vector<Item> behind_;

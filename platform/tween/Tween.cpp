@@ -11,7 +11,7 @@ TweenHandle Tween::To(Object& target, std::function<float()> getter,
                       std::function<void(float)> setter, float end, float duration) {
     auto node = std::make_shared<ValueTween<float>>(target, std::move(getter), std::move(setter),
                                                     end, duration);
-    Engine::Current().tweens().Add(node);
+    Engine::Current().part<TweenManager>().Add(node);
     return TweenHandle(node);
 }
 
@@ -19,18 +19,18 @@ TweenHandle Tween::To(Object& target, std::function<Vec3()> getter,
                       std::function<void(Vec3)> setter, Vec3 end, float duration) {
     auto node = std::make_shared<ValueTween<Vec3>>(target, std::move(getter), std::move(setter),
                                                    end, duration);
-    Engine::Current().tweens().Add(node);
+    Engine::Current().part<TweenManager>().Add(node);
     return TweenHandle(node);
 }
 
 TweenHandle Tween::Sequence(Object& target) {
     auto node = std::make_shared<TweenSequence>(target);
-    Engine::Current().tweens().Add(node);
+    Engine::Current().part<TweenManager>().Add(node);
     return TweenHandle(node);
 }
 
 int Tween::KillTweensOf(const Object& target, bool complete) {
-    return Engine::Current().tweens().KillTweensOf(target, complete);
+    return Engine::Current().part<TweenManager>().KillTweensOf(target, complete);
 }
 
 }  // namespace bt

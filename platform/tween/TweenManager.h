@@ -4,16 +4,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/EnginePart.h"
+
 namespace bt {
 
 class Object;
 class TweenNode;
 
-// Owns every live tween and advances them each frame on scaled or unscaled time.
-class TweenManager {
+// Owns every live tween and advances them each frame on scaled or unscaled time, as the engine
+// part that runs after the delayed calls.
+class TweenManager : public EnginePart {
   public:
     TweenManager();
-    ~TweenManager();
+    ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
@@ -29,6 +32,10 @@ class TweenManager {
     [[nodiscard]] size_t size() const { return tweens_.size() + added_.size(); }
 
   private:
+    void Advance(float scaledDelta, float unscaledDelta) override {
+        Update(scaledDelta, unscaledDelta);
+    }
+
     std::vector<std::shared_ptr<TweenNode>> tweens_;
     std::vector<std::shared_ptr<TweenNode>> added_;
     bool updating_ = false;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/ScreenLayer.h"
 #include "platform/ui/RectTransform.h"
 
 namespace bt {
@@ -21,7 +21,7 @@ class Graphic;
 // is larger than 1080 x 1920 in canvas units and edge anchors follow the frame's edges. It draws
 // and takes taps only inside the frame, unless it is a background that fills the window.
 // A canvas under another canvas is a root of its own, drawn and sorted on its own.
-class Canvas : public Component {
+class Canvas : public ScreenLayer {
   public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
@@ -33,8 +33,10 @@ class Canvas : public Component {
     bool fillWindow = false;
     Color besideVeil{0, 0, 0, 0};  // laid over the copies beside the frame; alpha 0: none
 
+    [[nodiscard]] bool drawnBehindWorld() const override { return behindWorld; }
+    [[nodiscard]] int drawOrder() const override { return sortingOrder; }
     // Draws this canvas's active tree onto the device.
-    void Draw(RenderDevice& device);
+    void Draw(RenderDevice& device) override;
     // The topmost raycast target under the screen point, clipping included, or nullptr.
     [[nodiscard]] Graphic* Raycast(Vec2 screenPoint) const;
 

@@ -96,7 +96,7 @@ class PhysicsScene : public ::testing::Test {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Frame(1.0f / 60);
     }
-    PhysicsWorld& physics() { return engine.physics(); }
+    PhysicsWorld& physics() { return engine.part<PhysicsWorld>(); }
 
     Engine engine{std::make_unique<HeadlessBackend>()};
 };

@@ -43,7 +43,7 @@ TEST_F(TweenLifetime, TweensOfARemovedObjectDieQuietlyWithoutTouchingIt) {
     EXPECT_FALSE(kept.IsActive());
     EXPECT_FALSE(seq.IsActive());
     EXPECT_EQ(other.transform().localScale.x, 2);
-    EXPECT_EQ(engine.tweens().size(), 0u);
+    EXPECT_EQ(engine.part<TweenManager>().size(), 0u);
     // Fields that outlive their tweens stay safe to use.
     fade.Restart();
     kept.Kill(true);

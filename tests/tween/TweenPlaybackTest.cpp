@@ -30,7 +30,7 @@ TEST_F(TweenPlayback, MovesLandExactlyOnTheirEndAtTheirDuration) {
     EXPECT_NEAR(world.transform().position().x, 1, 1e-4);
     EXPECT_NEAR(world.transform().position().y, 2, 1e-4);
     EXPECT_FALSE(move.IsActive());
-    EXPECT_EQ(engine.tweens().size(), 0u);
+    EXPECT_EQ(engine.part<TweenManager>().size(), 0u);
 
     // 50 float frames of 1/50 s add up a hair short of 1 s; the tween still ends on frame 50.
     TweenHandle slow = DOLocalMoveX(local.transform(), 0, 1.0f);

@@ -65,7 +65,7 @@ TEST_F(TweenSequences, EachLoopReplaysNestedTweensAndTheirCallbacks) {
     Run(145);
     EXPECT_EQ(pulses, 3);
     EXPECT_EQ(passes, 3);
-    EXPECT_EQ(engine.tweens().size(), 0u);
+    EXPECT_EQ(engine.part<TweenManager>().size(), 0u);
 }
 
 TEST_F(TweenSequences, AnInstantItemFiresOncePerLoopWhenReached) {

@@ -1,5 +1,6 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
+#include "platform/backend/FrameParts.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
 #include "platform/backend/headless/HeadlessRenderDevice.h"
 
@@ -10,6 +11,11 @@ HeadlessBackend::HeadlessBackend(Vec2 screenSize)
       audio_(std::make_unique<HeadlessAudioDevice>()) {}
 
 HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::Attach(Engine& engine) {
+    // The renderer too, unused here: a test backend that plays a screen draws through it.
+    AttachFrameParts(engine);
+}
 
 AppEvents HeadlessBackend::PollEvents() {
     AppEvents events = queued_;

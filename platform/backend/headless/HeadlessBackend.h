@@ -15,6 +15,7 @@ class HeadlessBackend : public Backend {
     explicit HeadlessBackend(Vec2 screenSize = {1080, 1920});
     ~HeadlessBackend() override;
     [[nodiscard]] bool headless() const override { return true; }
+    void Attach(Engine& engine) override;
     AppEvents PollEvents() override;
     RenderDevice& renderer() override { return *renderer_; }
     AudioDevice& audio() override { return *audio_; }

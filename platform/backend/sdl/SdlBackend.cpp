@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/backend/FrameParts.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
@@ -31,6 +32,10 @@ SdlBackend::~SdlBackend() {
     renderer_.reset();
     fonts_.reset();
     window_.reset();
+}
+
+void SdlBackend::Attach(Engine& engine) {
+    AttachFrameParts(engine);
 }
 
 AppEvents SdlBackend::PollEvents() {

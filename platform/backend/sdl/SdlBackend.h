@@ -27,6 +27,7 @@ class SdlBackend : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     [[nodiscard]] bool headless() const override { return false; }
+    void Attach(Engine& engine) override;
     AppEvents PollEvents() override;
     RenderDevice& renderer() override;
     AudioDevice& audio() override;

@@ -1,4 +1,4 @@
-#include "platform/render/SpriteTweens.h"
+#include "platform/ui/SpriteTweens.h"
 
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"

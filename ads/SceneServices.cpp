@@ -1,4 +1,4 @@
-#include "presentation/SceneServices.h"
+#include "ads/SceneServices.h"
 
 #include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "presentation/Language.h"
+#include "state/Language.h"
 
 namespace bt {
 
