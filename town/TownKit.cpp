@@ -17,7 +17,7 @@ RectTransform& RectOf(GameObject& object) {
 }
 
 RectTransform& Card(const std::string& name, RectTransform& parent, Vec2 size) {
-    Image& card = SceneKit::AddImage(name, parent, "sprites/ui/card.svg", {0.5f, 0.5f}, size);
+    Image& card = SceneKit::AddImage(name, parent, "sprites/town/card.svg", {0.5f, 0.5f}, size);
     GameObject& o = card.gameObject();
     o.transform().localScale = {0, 0, 0};
     o.SetActive(false);
@@ -56,11 +56,11 @@ Button& AdButton(const std::string& name, RectTransform& parent, const std::stri
 Text& PriceChip(const std::string& name, RectTransform& parent, const std::string& icon,
                 Vec2 anchor, GameObject*& mark, const std::string& markName) {
     Image& chip =
-        SceneKit::AddImage(name + "Chip", parent, "sprites/town/chip.svg", anchor, {340, 120});
+        SceneKit::AddImage(name + "Chip", parent, "sprites/town/chip.svg", anchor, {370, 120});
     RectTransform& rect = RectOf(chip.gameObject());
     SceneKit::AddImage(name + "Icon", rect, icon, {0, 0.5f}, {96, 96}, {58, 4});
     Text& label =
-        SceneKit::AddLabel(name, rect, "", 60, Palette::kCocoa, {0.5f, 0.5f}, {170, 90}, {10, 0});
+        SceneKit::AddLabel(name, rect, "", 60, Palette::kCocoa, {0.5f, 0.5f}, {190, 90}, {0, 0});
     label.bold = true;
     mark =
         &SceneKit::AddImage(markName, rect, "sprites/town/check.svg", {1, 0.5f}, {84, 84}, {-46, 0})

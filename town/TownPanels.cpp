@@ -58,10 +58,10 @@ void BuildBuildPanel(RectTransform& root, MainBtnManager& menus) {
     AddLabel("buildCost", panel, "", 44, Palette::kCocoa, {0.5f, 0.37f}, {700, 60}, {},
              "buildCost");
     menus.gou2.resize(2);
-    menus.starBuildNumber = &TownKit::PriceChip("starBuildNumber", panel, kStarIcon, {0.29f, 0.28f},
-                                                menus.gou2[0], "gou20");
-    menus.coinBuildNumber = &TownKit::PriceChip("coinBuildNumber", panel, kCoinIcon, {0.71f, 0.28f},
-                                                menus.gou2[1], "gou21");
+    menus.starBuildNumber = &TownKit::PriceChip("starBuildNumber", panel, kStarIcon,
+                                                {0.285f, 0.28f}, menus.gou2[0], "gou20");
+    menus.coinBuildNumber = &TownKit::PriceChip("coinBuildNumber", panel, kCoinIcon,
+                                                {0.715f, 0.28f}, menus.gou2[1], "gou21");
     menus.buildBtn =
         &ActionButton("buildBtn", panel, "build", -370, [&menus] { menus.Building(); });
     TownKit::CloseButton("BuildClose", panel, [&menus] { menus.BuildClose(); });
@@ -84,10 +84,10 @@ void BuildUpgradePanel(RectTransform& root, MainBtnManager& menus) {
     menus.gameTime->bold = true;
 
     menus.gou1.resize(2);
-    menus.starNumber =
-        &TownKit::PriceChip("starNumber", panel, kStarIcon, {0.29f, 0.27f}, menus.gou1[0], "gou10");
-    menus.coinNumber =
-        &TownKit::PriceChip("coinNumber", panel, kCoinIcon, {0.71f, 0.27f}, menus.gou1[1], "gou11");
+    menus.starNumber = &TownKit::PriceChip("starNumber", panel, kStarIcon, {0.285f, 0.27f},
+                                           menus.gou1[0], "gou10");
+    menus.coinNumber = &TownKit::PriceChip("coinNumber", panel, kCoinIcon, {0.715f, 0.27f},
+                                           menus.gou1[1], "gou11");
     menus.levelUp =
         &ActionButton("levelUp", panel, "upgradeAction", -470, [&menus] { menus.Upgrade(); });
     TownKit::CloseButton("UpgradeClose", panel, [&menus] { menus.UpgradeClose(); });

@@ -847,6 +847,18 @@ def town_hand(write):
 
 
 def town_panels(write):
+    # The building panels' card: the game's card without a ribbon, since the building's own
+    # title banner takes its place.
+    svg = Svg(900, 1000)
+    svg.rect(20, 90, 860, 900, 56, fill=INK, opacity=0.25)
+    svg.rect(20, 70, 860, 905, 56, fill=tint(COCOA, 0.55), stroke=shade(COCOA, 0.1),
+             stroke_width=6)
+    svg.rect(26, 76, 848, 880, 50, fill=CREAM)
+    inner = mix(CREAM, GOLD, 0.16)
+    svg.rect(64, 180, 772, 740, 36, fill=inner)
+    svg.rect(64, 180, 772, 16, 8, fill=shade(inner, 0.12), opacity=0.6)
+    write("town/card.svg", svg)
+
     wood, dark_wood = mix(COCOA, ORANGE, 0.35), shade(COCOA, 0.2)
     svg = Svg(260, 80)
     svg.rect(6, 12, 248, 62, 16, fill=INK, opacity=SHADOW)
@@ -862,9 +874,9 @@ def town_panels(write):
     svg.rect(60, 22, 210, 12, 6, fill=WHITE, opacity=0.7)
     write("town/counter.svg", svg)
 
-    svg = Svg(340, 120)
-    svg.rect(8, 14, 324, 96, 48, fill=INK, opacity=0.12)
-    svg.rect(8, 8, 324, 96, 48, fill=WHITE, stroke=mix(CREAM, COCOA, 0.3), stroke_width=4)
+    svg = Svg(370, 120)
+    svg.rect(8, 14, 354, 96, 48, fill=INK, opacity=0.12)
+    svg.rect(8, 8, 354, 96, 48, fill=WHITE, stroke=mix(CREAM, COCOA, 0.3), stroke_width=4)
     write("town/chip.svg", svg)
 
     svg = Svg(760, 90)
