@@ -24,6 +24,16 @@ RectTransform& Card(const std::string& name, RectTransform& parent, Vec2 size) {
     return RectOf(o);
 }
 
+RectTransform& TitledCard(const std::string& name, RectTransform& parent,
+                          const std::string& titleKey, Vec2 size) {
+    RectTransform& card = Card(name, parent, size);
+    SceneKit::AddImage("ribbon", card, "sprites/ui/ribbon.svg", {0.5f, 1}, {680, 180}, {0, -40});
+    Text& title = SceneKit::AddLabel("title", card, "", 80, Palette::kCream, {0.5f, 1}, {500, 120},
+                                     {0, -45}, titleKey);
+    title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+    return card;
+}
+
 Button& CloseButton(const std::string& name, RectTransform& panel, std::function<void()> handler) {
     return SceneKit::AddButton(name, panel, "sprites/ui/button_close.svg", "", {1, 1}, {120, 120},
                                std::move(handler), {-70, -120});

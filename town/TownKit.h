@@ -18,6 +18,9 @@ namespace TownKit {
 [[nodiscard]] RectTransform& RectOf(GameObject& object);
 // A panel card without a title of its own, hidden at scale 0 until its open animation plays.
 RectTransform& Card(const std::string& name, RectTransform& parent, Vec2 size);
+// A panel card under a ribbon carrying the title of `titleKey`, hidden as Card.
+RectTransform& TitledCard(const std::string& name, RectTransform& parent,
+                          const std::string& titleKey, Vec2 size);
 // The round close button in a panel's top right corner, named after its handler.
 Button& CloseButton(const std::string& name, RectTransform& panel, std::function<void()> handler);
 // A rewarded-ad button: the ad badge and, last, the not-ready marker, which it shows (disabled)

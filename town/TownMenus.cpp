@@ -19,7 +19,6 @@ namespace bt {
 namespace {
 using SceneKit::AddImage;
 using SceneKit::AddLabel;
-using SceneKit::AddPanel;
 using TownKit::RectOf;
 
 // A balance on the top bar: its pill, its icon (where the fly-in lands) and its counter.
@@ -107,7 +106,7 @@ void BuildSideButtons(RectTransform& root, MainBtnManager& menus) {
 }
 
 void BuildAddCoin(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& addCoin = AddPanel("addCoin", root, "addCoin", {900, 900});
+    RectTransform& addCoin = TownKit::TitledCard("addCoin", root, "addCoin", {900, 900});
     menus.addCoin = &addCoin.gameObject();
     AddImage("coins", addCoin, "sprites/town/coin_pile.svg", {0.5f, 0.63f}, {300, 240});
     Info(addCoin, "addCoinText", {0.5f, 0.41f});
@@ -117,7 +116,7 @@ void BuildAddCoin(RectTransform& root, MainBtnManager& menus) {
 }
 
 void BuildAddPower(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& addPower = AddPanel("addPower", root, "addPower", {900, 900});
+    RectTransform& addPower = TownKit::TitledCard("addPower", root, "addPower", {900, 900});
     menus.addPower = &addPower.gameObject();
     AddImage("energy", addPower, "sprites/ui/energy.svg", {0.5f, 0.63f}, {220, 220});
     Info(addPower, "addPowerText", {0.5f, 0.41f});
@@ -127,7 +126,7 @@ void BuildAddPower(RectTransform& root, MainBtnManager& menus) {
 }
 
 void BuildSign(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& sign = AddPanel("sign", root, "sign", {900, 1160});
+    RectTransform& sign = TownKit::TitledCard("sign", root, "sign", {900, 1160});
     menus.sign = &sign.gameObject();
     // Six days in two rows and the big seventh day under them; the days are "1" to "7".
     for (int i = 0; i < 7; ++i) {
@@ -146,18 +145,19 @@ void BuildSign(RectTransform& root, MainBtnManager& menus) {
 }
 
 void BuildGallery(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& gallery = AddPanel("propPanel", root, "gallery", {900, 1300});
+    RectTransform& gallery = TownKit::TitledCard("propPanel", root, "gallery", {900, 1300});
     menus.propPanel = &gallery.gameObject();
     menus.propSr = &ScrollArea("propSr", gallery, {0.5f, 0.45f}, {780, 1000});
     menus.propSr->enabled = false;
     RectTransform& detail = TownKit::Card("openProp", gallery, {760, 900});
+    // Shown at full size by the gallery itself; this panel only hides it.
     detail.transform().localScale = {1, 1, 1};
     menus.openProp = &detail.gameObject();
     TownKit::CloseButton("PropClose", gallery, [&menus] { menus.PropClose(); });
 }
 
 void BuildSettings(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& set = AddPanel("set", root, "settings", {900, 1000});
+    RectTransform& set = TownKit::TitledCard("set", root, "settings", {900, 1000});
     menus.set = &set.gameObject();
     TownKit::CloseButton("SetClose", set, [&menus] { menus.SetClose(); });
 }
