@@ -19,10 +19,10 @@
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
+#include "presentation/PanelTweens.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 #include "town/BuildPrices.h"
-#include "town/PanelTweens.h"
 #include "town/RewardFlyIn.h"
 #include "town/TownTexts.h"
 

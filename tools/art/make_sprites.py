@@ -392,11 +392,8 @@ def buttons(write):
     write("ui/button_close.svg", svg)
 
 
-def panels(write):
-    svg = Svg(100, 100)
-    svg.rect(0, 0, 100, 100, fill=shade(INK, 0.4))
-    write("ui/panel.svg", svg)
-
+def card():
+    """The panels' card: a cream face with a warm inner area, under a soft shadow."""
     svg = Svg(900, 1000)
     svg.rect(20, 90, 860, 900, 56, fill=INK, opacity=0.25)
     svg.rect(20, 70, 860, 905, 56, fill=tint(COCOA, 0.55), stroke=shade(COCOA, 0.1),
@@ -405,6 +402,15 @@ def panels(write):
     inner = mix(CREAM, GOLD, 0.16)
     svg.rect(64, 180, 772, 740, 36, fill=inner)
     svg.rect(64, 180, 772, 16, 8, fill=shade(inner, 0.12), opacity=0.6)
+    return svg
+
+
+def panels(write):
+    svg = Svg(100, 100)
+    svg.rect(0, 0, 100, 100, fill=shade(INK, 0.4))
+    write("ui/panel.svg", svg)
+
+    svg = card()
     ribbon(svg, 450, 20, 560, 112, TOMATO)
     write("ui/card.svg", svg)
 
@@ -849,15 +855,7 @@ def town_hand(write):
 def town_panels(write):
     # The building panels' card: the game's card without a ribbon, since the building's own
     # title banner takes its place.
-    svg = Svg(900, 1000)
-    svg.rect(20, 90, 860, 900, 56, fill=INK, opacity=0.25)
-    svg.rect(20, 70, 860, 905, 56, fill=tint(COCOA, 0.55), stroke=shade(COCOA, 0.1),
-             stroke_width=6)
-    svg.rect(26, 76, 848, 880, 50, fill=CREAM)
-    inner = mix(CREAM, GOLD, 0.16)
-    svg.rect(64, 180, 772, 740, 36, fill=inner)
-    svg.rect(64, 180, 772, 16, 8, fill=shade(inner, 0.12), opacity=0.6)
-    write("town/card.svg", svg)
+    write("town/card.svg", card())
 
     wood, dark_wood = mix(COCOA, ORANGE, 0.35), shade(COCOA, 0.2)
     svg = Svg(260, 80)

@@ -7,7 +7,7 @@ namespace bt {
 class GameObject;
 class Image;
 
-// The town's prepared panel animations: made once, paused, kept after they finish and run on
+// Prepared panel animations: made once, paused, kept after they finish and run on
 // unscaled time, so every open or close replays them from the start, also while game time
 // stands still.
 namespace PanelTweens {

@@ -1,4 +1,4 @@
-#include "town/PanelTweens.h"
+#include "presentation/PanelTweens.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/tween/TransformTweens.h"
