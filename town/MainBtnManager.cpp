@@ -97,6 +97,11 @@ void RefreshCoins(const std::vector<GameObject*>& marks, Button& button, BuildPr
     if (Stars() >= price.star) button.interactable = true;
 }
 
+GameObject* Selected() {
+    EventSystem* events = EventSystem::current();
+    return events ? events->currentSelectedGameObject() : nullptr;
+}
+
 std::string Times(int amount) {
     return "x" + std::to_string(amount);
 }
@@ -234,8 +239,7 @@ void MainBtnManager::RefreshAffordable() {
 }
 
 bool MainBtnManager::PressedBuilding(Build& pressed) const {
-    EventSystem* events = EventSystem::current();
-    GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    GameObject* selected = Selected();
     if (!selected) return false;
     for (Build b : kBuilds) {
         if (selected->name != BuildName(b)) continue;
@@ -266,8 +270,7 @@ void MainBtnManager::StartGame() {
 
 void MainBtnManager::BuildOpen() {
     if (InTutorial()) {
-        EventSystem* events = EventSystem::current();
-        GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+        GameObject* selected = Selected();
         if (!selected || selected->name.find("Cheese") == std::string::npos) return;
         PointHandAt(buildBtn->gameObject());
     }

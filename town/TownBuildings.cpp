@@ -5,7 +5,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/misc/Animator.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
