@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/misc/Animator.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -20,9 +21,14 @@ namespace bt {
 
 namespace {
 constexpr Vec2 kLot{400, 400};
-constexpr float kSquash = 0.04f;  // how far the working building breathes, of its size
-constexpr float kBreath = 0.9f;   // seconds of one breath in or out
-constexpr float kRise = 0.45f;    // seconds of the going-up pop
+// How far the working building swells from its foot, of its size. The same on both axes and
+// under a quarter, so it is drawn from its resting raster rather than rasterized every frame.
+constexpr float kSwell = 0.035f;
+// A beat of work now and then, not a constant throb: between beats nothing in the town moves,
+// so its frames cost next to nothing to keep up.
+constexpr float kBeat = 0.3f;   // seconds of swelling, and again of settling
+constexpr float kRest = 2.4f;   // seconds between beats
+constexpr float kRise = 0.45f;  // seconds of the going-up pop
 
 std::string Lower(std::string_view name) {
     std::string lower(name);
@@ -41,14 +47,14 @@ GameObject& Look(RectTransform& lot, const std::string& name, const std::string&
     RectTransform& holder = SceneKit::Place(name, lot, {0.5f, 0.5f}, kLot);
     Image& picture =
         SceneKit::AddImage(std::string(BuildName(build)), holder, sprite, {0.5f, 0.5f}, kLot);
-    // Squash and breathe from the building's foot, not its middle.
+    // Pop and swell from the building's foot, not its middle.
     picture.gameObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.1f};
     picture.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, -kLot.y * 0.4f});
     return holder.gameObject();
 }
 
 // The built look's clips: going up pops the building in and, at its end, calls IsBuild, which
-// switches it to the working loop, a slow squash and stretch from its foot.
+// switches it to the working loop, a swell and settle from its foot every few seconds.
 void AddClips(GameObject& built) {
     auto& animator = built.AddComponent<Animator>();
     auto& builds = built.AddComponent<Builds>();
@@ -59,10 +65,13 @@ void AddClips(GameObject& built) {
             builds.IsBuild();
         });
     });
-    animator.AddTrigger("work", [&picture](GameObject&) {
+    animator.AddTrigger("work", [&picture](GameObject& look) {
         picture.localScale = {1, 1, 1};
-        DOScale(picture, Vec3{1 + kSquash, 1 - kSquash, 1}, kBreath)
-            .SetLoops(-1, LoopType::PingPong);
+        Tween::Sequence(look)
+            .Append(DOScale(picture, 1 + kSwell, kBeat))
+            .Append(DOScale(picture, 1, kBeat))
+            .AppendInterval(kRest)
+            .SetLoops(-1);
     });
     // Waits while the look is hidden, so it plays when the building is restored or built.
     animator.SetTrigger("build");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/misc/Animator.h"
-#include "platform/ui/Image.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "tests/town/TownFixture.h"
 #include "town/MainBtnManager.h"
 
@@ -66,10 +68,25 @@ TEST_F(TownScreenTest, BuiltBuildingGoesUpThenKeepsWorking) {
     EXPECT_EQ(sugar->state(), "build");
     Seconds(0.6f);
     EXPECT_EQ(sugar->state(), "work");
+    // A beat of work: the building swells a little and settles, then rests unmoved.
     Transform& picture = Menus().sugars->child(0).transform();
-    float before = picture.localScale.y;
-    Seconds(0.4f);
-    EXPECT_NE(picture.localScale.y, before);
+    float widest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        widest = std::max(widest, picture.localScale.x);
+    }
+    EXPECT_GT(widest, 1.02f);
+    EXPECT_LT(widest, 1.25f);
+    Seconds(0.5f);
+    EXPECT_EQ(picture.localScale.x, 1);
+    // And the next beat comes.
+    Seconds(1.9f);
+    widest = 0;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        widest = std::max(widest, picture.localScale.x);
+    }
+    EXPECT_GT(widest, 1.02f);
 }
 
 TEST_F(TownScreenTest, FlyInLandsWithinItsTimesAlsoWhileGameTimeStands) {
