@@ -47,22 +47,13 @@ void RegisterFlyInTemplates(const MainBtnManager& menus) {
     }
 }
 
-void SetLooks(MainBtnManager& menus, Build build, TownBuilding looks) {
-    switch (build) {
-        case Build::Bread:
-            menus.bread = looks.unbuilt, menus.breads = looks.built;
-            return;
-        case Build::Hamburger:
-            menus.hamburger = looks.unbuilt, menus.hamburgers = looks.built;
-            return;
-        case Build::Cheese:
-            menus.cheese = looks.unbuilt, menus.cheeses = looks.built;
-            return;
-        case Build::Sugar:
-            menus.sugar = looks.unbuilt, menus.sugars = looks.built;
-            return;
-    }
-}
+// Each building's two looks, by Build value, as the controller holds them.
+constexpr std::array<GameObject * MainBtnManager::*, 4> kUnbuiltLooks{
+    &MainBtnManager::bread, &MainBtnManager::hamburger, &MainBtnManager::cheese,
+    &MainBtnManager::sugar};
+constexpr std::array<GameObject * MainBtnManager::*, 4> kBuiltLooks{
+    &MainBtnManager::breads, &MainBtnManager::hamburgers, &MainBtnManager::cheeses,
+    &MainBtnManager::sugars};
 
 }  // namespace
 
@@ -85,8 +76,10 @@ void BuildMainScene(Scene&) {
     RegisterFlyInTemplates(menus);
 
     for (Build build : kBuilds) {
-        TownBuilding looks = PlaceBuilding(root, build, kLots[static_cast<size_t>(build)], menus);
-        SetLooks(menus, build, looks);
+        auto i = static_cast<size_t>(build);
+        TownBuilding looks = PlaceBuilding(root, build, kLots[i], menus);
+        menus.*kUnbuiltLooks[i] = looks.unbuilt;
+        menus.*kBuiltLooks[i] = looks.built;
         menus.buildImgs.emplace_back(BuildingSprite(build));
     }
 
