@@ -9,9 +9,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
+#include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
 #include "town/MainBtnManager.h"
@@ -108,9 +110,17 @@ void BuildMainScene(Scene&) {
     // Over every panel, so it can point into the build panel; it starts on the Cheese lot.
     Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];
     menus.hand = &SceneKit::AddImage("hand", root, "sprites/town/hand.svg", {0.5f, 0.5f},
-                                     {150, 180}, {cheese.x + 40, cheese.y + 20});
-    menus.hand->gameObject().GetComponent<RectTransform>()->pivot = {0.35f, 1};
+                                     {120, 144}, {cheese.x + 40, cheese.y + 20});
+    RectTransform& hand = *menus.hand->gameObject().GetComponent<RectTransform>();
+    hand.pivot = {0.35f, 1};
     menus.hand->raycastTarget = false;
+    // Its bubble to the left, so it stays on screen wherever the pointer goes.
+    Image& tip =
+        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {250, 108}, {-112, 0});
+    tip.raycastTarget = false;
+    SceneKit::AddLabel("text", *tip.gameObject().GetComponent<RectTransform>(), "", 48,
+                       Palette::kCocoa, {0.46f, 0.55f}, {210, 80}, {}, "tapHere")
+        .raycastTarget = false;
 }
 
 }  // namespace bt

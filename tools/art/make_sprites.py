@@ -851,6 +851,15 @@ def town_hand(write):
     svg.path("M46 16L46 60", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.6)
     write("town/hand.svg", svg)
 
+    # The pointer's speech bubble, its tail towards the hand on its right.
+    svg = Svg(280, 120)
+    svg.rect(6, 14, 244, 98, 40, fill=INK, opacity=SHADOW)
+    svg.polygon([(236, 46), (276, 62), (236, 80)], fill=COCOA, stroke=COCOA, stroke_width=8,
+                stroke_linejoin="round")
+    svg.rect(6, 8, 244, 98, 40, fill=WHITE, stroke=COCOA, stroke_width=5)
+    svg.polygon([(238, 50), (268, 62), (238, 76)], fill=WHITE)
+    write("town/tip.svg", svg)
+
 
 def town_panels(write):
     # The building panels' card: the game's card without a ribbon, since the building's own
