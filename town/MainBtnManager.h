@@ -1,35 +1,190 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ads/AdRegistration.h"
 #include "platform/core/Component.h"
+#include "platform/tween/TweenHandle.h"
+#include "state/Build.h"
 
 namespace bt {
 
 class Button;
+class GameObject;
+class Image;
+class ScrollRect;
 class Text;
 
-// The town's buttons and counters.
+// The town screen: its counters, the energy countdown, the first-run tutorial, building and
+// upgrading the four food buildings, the start button, the ad-paid coins and energy, the reward
+// fly-in, and opening and closing every town panel.
 class MainBtnManager : public Component {
   public:
     static inline MainBtnManager* Instance = nullptr;
 
-    Text* powerNum = nullptr;  // energy, shown as the value followed by "/10"
+    // Counters and the backdrop behind every animated panel.
+    Text* powerNum = nullptr;  // energy followed by "/10", or the countdown while there is none
     Text* coinNum = nullptr;
     Text* starNum = nullptr;
+    Image* panel = nullptr;
+
+    // The building of the panel open or opened last, and what it costs.
+    Build build = Build::Bread;
+    bool isBuild = false;    // the build panel is open
+    bool isLevelUp = false;  // the upgrade panel is open
+    int index = 1;           // position of `build` in buildImgs, plus one
+    int coinBuild = 0;
+    int starBuild = 0;
+    int coinUpgrade = 0;  // as last shown on the upgrade panel
+    int starUpgrade = 0;
+
+    // The upgrade panel.
+    GameObject* upgrade = nullptr;
+    Image* upgradeTitle = nullptr;
+    Text* upgradeName = nullptr;  // the building's name on its title
+    Image* upgradeImg = nullptr;
+    Text* gradeOld = nullptr;
+    Text* gradeNew = nullptr;
+    Text* incomeOld = nullptr;
+    Text* incomeNew = nullptr;
+    Text* gameTime = nullptr;  // the level time bonus the next upgrade stores
+    Text* starNumber = nullptr;
+    Text* coinNumber = nullptr;
+    std::vector<GameObject*> gou1;  // affordable marks: 0 beside the stars, 1 beside the coins
+    Button* levelUp = nullptr;
+
+    // The build panel.
+    GameObject* buildPanel = nullptr;
+    Image* buildTitle = nullptr;
+    Text* buildName = nullptr;
+    Image* buildImg = nullptr;
+    Text* starBuildNumber = nullptr;
+    Text* coinBuildNumber = nullptr;
+    std::vector<GameObject*> gou2;  // as gou1
+    Button* buildBtn = nullptr;
+
+    std::vector<std::string> buildImgs;  // the buildings' pictures, in Build order
+
+    // Each building's unbuilt lot and its built look.
+    GameObject* bread = nullptr;
+    GameObject* hamburger = nullptr;
+    GameObject* cheese = nullptr;
+    GameObject* sugar = nullptr;
+    GameObject* breads = nullptr;
+    GameObject* hamburgers = nullptr;
+    GameObject* cheeses = nullptr;
+    GameObject* sugars = nullptr;
+
+    // The other panels.
+    GameObject* sign = nullptr;
+    GameObject* addCoin = nullptr;
+    GameObject* addPower = nullptr;
+    GameObject* propPanel = nullptr;
+    GameObject* set = nullptr;
+    GameObject* shop = nullptr;        // shown and hidden without animation
+    GameObject* plateAfter = nullptr;  // the shop's tab looks: After selected, Forward not
+    GameObject* plateForward = nullptr;
+    GameObject* backgroundAfter = nullptr;
+    GameObject* backgroundForward = nullptr;
+    GameObject* plateScrollRect = nullptr;
+    GameObject* backgroundScrollRect = nullptr;
+    ScrollRect* propSr = nullptr;  // the gallery's list, scrollable only once it is fully open
+    GameObject* openProp = nullptr;
+    std::vector<Text*> signDayNum;
+
+    Image* hand = nullptr;  // the tutorial's pointer
+    GameObject* startGame = nullptr;
     std::vector<Button*> btn;  // the rewarded-ad buttons, each with its not-ready marker last
+
+    // The reward fly-in: icon templates, the counters they land on and where they are drawn.
+    std::string cashImgTemplate = "cashImgTemplate";
+    std::string starImgTemplate = "starImgTemplate";
+    std::string powerImgTemplate = "powerImgTemplate";
+    GameObject* cashText = nullptr;
+    GameObject* starText = nullptr;
+    GameObject* powerText = nullptr;
+    GameObject* canvas = nullptr;
+    float radius = 1.5f;  // of the burst, world units
+
+    float f = 0;  // the energy countdown's remaining seconds while it runs
+
+    TweenHandle panelOpenTween;
+    TweenHandle panelCloseTween;
+    TweenHandle addCoinOpenTween;
+    TweenHandle addCoinCloseTween;
+    TweenHandle setOpenTween;
+    TweenHandle setCloseTween;
+    TweenHandle signOpenTween;
+    TweenHandle signCloseTween;
+    TweenHandle upgradeOpenTween;
+    TweenHandle upgradeCloseTween;
+    TweenHandle addPowerOpenTween;
+    TweenHandle addPowerCloseTween;
+    TweenHandle buildOpenTween;
+    TweenHandle buildCloseTween;
+    TweenHandle propOpenTween;
+    TweenHandle propCloseTween;
 
     void Awake() override;
     void Start() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
-    // Spends one energy and enters the level; with none left nothing starts.
+    // Spends one energy and enters a level; with none left it offers energy instead.
     void StartGame();
 
+    // Buildings. The pressed building is the selected object's name.
+    void BuildOpen();
+    void Building();
+    void BuildClose();
+    void UpgradeOpen();
+    void Upgrade();
+    void UpgradeClose();
+    // Fills the upgrade panel with the building's next grade, its price and its affordability.
+    void Renew(Build _build);
+
+    void AddCoinOpen();
+    // Asks for a rewarded ad that pays 300 coins.
+    void AddCoin();
+    void AddCoinAd();
+    void AddCoinClose();
+    // Asks for a rewarded ad that fills the energy.
+    void AddPower();
+    void AddPowerAd();
+    void AddPowerClose();
+
+    void SignOpen();
+    void SignClose();
+    void PropOpen();
+    void PropClose();
+    void ShopOpen();
+    void ShopClose();
+    void ShopPlate();
+    void ShopBackground();
+    void Set();
+    void SetClose();
+
+    // Ten copies of the icon template `obj` burst out of the middle of the screen and fly one
+    // after another to `text`, on unscaled time. The balance itself is the caller's to change.
+    void CashFlyAni(const std::string& obj, GameObject* text);
+
   private:
+    [[nodiscard]] bool InTutorial() const;
     void ShowBalances();
-    AdRegistration adRegistration_;  // the town's reward buttons, for their ready look
+    void ShowEnergy();
+    void BuildTweens();
+    void RestoreBuildings();
+    void OpenPanel(GameObject* target, TweenHandle& openTween);
+    void ClosePanel(TweenHandle& closeTween);
+    void RunCountdown();
+    void RefreshAffordable();
+    // The pressed building, if the selected object is one of them.
+    [[nodiscard]] bool PressedBuilding(Build& pressed) const;
+    [[nodiscard]] GameObject* UnbuiltLook(Build b) const;
+    [[nodiscard]] GameObject* BuiltLook(Build b) const;
+    void PointHandAt(const GameObject& target);
+    AdRegistration adRegistration_;  // pays the coin and energy ads while the town lives
 };
 
 }  // namespace bt

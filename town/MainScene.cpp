@@ -1,8 +1,13 @@
 #include "town/MainScene.h"
 
+#include <array>
+
 #include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -13,19 +18,45 @@
 #include "ads/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/MainBtnManager.h"
+#include "town/TownBuildings.h"
+#include "town/TownMenus.h"
+#include "town/TownPanels.h"
 
 namespace bt {
 
 namespace {
 
-// A balance on the top bar: its icon and its counter label.
-Text& Counter(RectTransform& bar, const std::string& name, const std::string& icon, float x) {
-    SceneKit::AddImage(name + "Icon", bar, icon, {x, 0.5f}, {90, 90}, {-80, 0});
-    Text& label =
-        SceneKit::AddLabel(name, bar, "", 56, Palette::kCocoa, {x, 0.5f}, {200, 90}, {75, 0});
-    label.alignment = TextAlign::MiddleLeft;
-    return label;
+// Where each lot stands, canvas units from the middle of the screen, in Build order: two
+// rows on either side of the avenue, Cheese (the tutorial's) at the front right.
+constexpr std::array<Vec2, 4> kLots{Vec2{-255, 130}, Vec2{255, 130}, Vec2{255, -350},
+                                    Vec2{-255, -350}};
+constexpr Vec2 kStart{0, -730};  // from the middle, like the lots, so the pointer can reach it
+
+// The icons of the reward fly-in.
+void RegisterFlyInTemplates(const MainBtnManager& menus) {
+    const std::array<std::pair<std::string, const char*>, 3> icons{
+        {{menus.cashImgTemplate, "sprites/ui/coin.svg"},
+         {menus.starImgTemplate, "sprites/ui/gem_star.svg"},
+         {menus.powerImgTemplate, "sprites/ui/energy.svg"}}};
+    for (const auto& [name, sprite] : icons) {
+        std::string path = sprite;
+        Templates::Register(name, [path](GameObject& root) {
+            auto& rect = root.AddComponent<RectTransform>();
+            rect.SetSize(90, 90);
+            auto& image = root.AddComponent<Image>();
+            image.sprite = path;
+            image.raycastTarget = false;
+        });
+    }
 }
+
+// Each building's two looks, by Build value, as the controller holds them.
+constexpr std::array<GameObject * MainBtnManager::*, 4> kUnbuiltLooks{
+    &MainBtnManager::bread, &MainBtnManager::hamburger, &MainBtnManager::cheese,
+    &MainBtnManager::sugar};
+constexpr std::array<GameObject * MainBtnManager::*, 4> kBuiltLooks{
+    &MainBtnManager::breads, &MainBtnManager::hamburgers, &MainBtnManager::cheeses,
+    &MainBtnManager::sugars};
 
 }  // namespace
 
@@ -36,14 +67,57 @@ void BuildMainScene(Scene&) {
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
 
-    auto& menus = GameObject::Create("MainBtnManager").AddComponent<MainBtnManager>();
-    RectTransform& bar = SceneKit::Place("topBar", root, {0.5f, 1}, {1080, 160}, {0, -110});
-    menus.coinNum = &Counter(bar, "coinNum", "sprites/ui/coin.svg", 0.17f);
-    menus.starNum = &Counter(bar, "starNum", "sprites/ui/gem_star.svg", 0.5f);
-    menus.powerNum = &Counter(bar, "powerNum", "sprites/ui/energy.svg", 0.8f);
+    // The controller sits in the middle of the screen, where the reward fly-in bursts out.
+    auto& menus = SceneKit::Place("MainBtnManager", root, {0.5f, 0.5f}, {10, 10})
+                      .gameObject()
+                      .AddComponent<MainBtnManager>();
+    menus.canvas = &canvas.gameObject();
+    RegisterFlyInTemplates(menus);
 
-    SceneKit::AddButton("StartGame", root, "sprites/ui/button_green.svg", "start", {0.5f, 0.12f},
-                        {520, 170}, [&menus] { menus.StartGame(); });
+    for (Build build : kBuilds) {
+        auto i = static_cast<size_t>(build);
+        TownBuilding looks = PlaceBuilding(root, build, kLots[i], menus);
+        menus.*kUnbuiltLooks[i] = looks.unbuilt;
+        menus.*kBuiltLooks[i] = looks.built;
+        menus.buildImgs.emplace_back(BuildingSprite(build));
+    }
+
+    BuildTopBar(root, menus);
+    BuildSideButtons(root, menus);
+    menus.startGame = &SceneKit::AddButton(
+                           "StartGame", root, "sprites/ui/button_green.svg", "start", {0.5f, 0.5f},
+                           {560, 190}, [&menus] { menus.StartGame(); }, kStart)
+                           .gameObject();
+
+    Image& backdrop = SceneKit::AddImage("panel", root, "", {0.5f, 0.5f}, {1080, 1920});
+    backdrop.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
+    backdrop.color = {0, 0, 0, 0};
+    backdrop.gameObject().SetActive(false);
+    menus.panel = &backdrop;
+
+    BuildBuildPanel(root, menus);
+    BuildUpgradePanel(root, menus);
+    BuildAddCoin(root, menus);
+    BuildAddPower(root, menus);
+    BuildSign(root, menus);
+    BuildGallery(root, menus);
+    BuildSettings(root, menus);
+    BuildShop(root, menus);
+
+    // Over every panel, so it can point into the build panel; it starts on the Cheese lot.
+    Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];
+    menus.hand = &SceneKit::AddImage("hand", root, "sprites/town/hand.svg", {0.5f, 0.5f},
+                                     {120, 144}, {cheese.x + 40, cheese.y + 20});
+    RectTransform& hand = *menus.hand->gameObject().GetComponent<RectTransform>();
+    hand.pivot = {0.35f, 1};
+    menus.hand->raycastTarget = false;
+    // Its bubble to the left, so it stays on screen wherever the pointer goes.
+    Image& tip =
+        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {250, 108}, {-112, 0});
+    tip.raycastTarget = false;
+    SceneKit::AddLabel("text", *tip.gameObject().GetComponent<RectTransform>(), "", 48,
+                       Palette::kCocoa, {0.46f, 0.55f}, {210, 80}, {}, "tapHere")
+        .raycastTarget = false;
 }
 
 }  // namespace bt

@@ -392,11 +392,8 @@ def buttons(write):
     write("ui/button_close.svg", svg)
 
 
-def panels(write):
-    svg = Svg(100, 100)
-    svg.rect(0, 0, 100, 100, fill=shade(INK, 0.4))
-    write("ui/panel.svg", svg)
-
+def card():
+    """The panels' card: a cream face with a warm inner area, under a soft shadow."""
     svg = Svg(900, 1000)
     svg.rect(20, 90, 860, 900, 56, fill=INK, opacity=0.25)
     svg.rect(20, 70, 860, 905, 56, fill=tint(COCOA, 0.55), stroke=shade(COCOA, 0.1),
@@ -405,6 +402,15 @@ def panels(write):
     inner = mix(CREAM, GOLD, 0.16)
     svg.rect(64, 180, 772, 740, 36, fill=inner)
     svg.rect(64, 180, 772, 16, 8, fill=shade(inner, 0.12), opacity=0.6)
+    return svg
+
+
+def panels(write):
+    svg = Svg(100, 100)
+    svg.rect(0, 0, 100, 100, fill=shade(INK, 0.4))
+    write("ui/panel.svg", svg)
+
+    svg = card()
     ribbon(svg, 450, 20, 560, 112, TOMATO)
     write("ui/card.svg", svg)
 
@@ -527,20 +533,36 @@ def screens(write):
     hills(svg, 760, tint(MINT, 0.35), 1, 0.5)
     grass = svg.linear(0, 760, 0, 1920, [(0, tint(LEAF, 0.45)), (1, tint(MINT, 0.3))])
     svg.path("M0 1920L0 820Q270 760 540 800Q810 840 1080 790L1080 1920Z", fill=grass)
-    road = "M540 1920C540 1700 260 1600 300 1400C340 1200 780 1200 760 1000C745 880 560 860 540 800"
-    svg.path(road, fill="none", stroke=tint(COCOA, 0.55), stroke_width=150, stroke_linecap="round")
-    svg.path(road, fill="none", stroke=tint(GOLD, 0.65), stroke_width=126, stroke_linecap="round")
-    svg.path(road, fill="none", stroke=WHITE, stroke_width=8, stroke_dasharray="30 40",
-             opacity=0.6)
-    for tx, ty, s in ((70, 1000, 1.0), (1010, 1120, 1.1), (90, 1560, 1.2), (980, 1700, 1.0),
-                      (960, 900, 0.8), (130, 1820, 0.9)):
+    # An avenue from the start button up to the hills, crossed by a street between the two
+    # rows of lots, so every building stands on grass beside the road.
+    curb, paving = tint(COCOA, 0.55), tint(GOLD, 0.65)
+    avenue = [(470, 1920), (610, 1920), (574, 800), (506, 800)]
+    svg.polygon([(x + (14 if x > 540 else -14), y) for x, y in avenue], fill=curb)
+    svg.polygon(avenue, fill=paving)
+    svg.rect(0, 1070, 1080, 76, 0, fill=curb)
+    svg.rect(0, 1078, 1080, 60, 0, fill=paving)
+    svg.circle(540, 1108, 120, fill=curb)
+    svg.circle(540, 1108, 108, fill=paving)
+    svg.circle(540, 1108, 60, fill=tint(LEAF, 0.2), stroke=shade(LEAF, 0.3), stroke_width=6)
+    for k in range(5):
+        a = math.radians(k * 72 - 90)
+        svg.circle(540 + 26 * math.cos(a), 1108 + 26 * math.sin(a), 13, fill=PINK)
+    svg.circle(540, 1108, 11, fill=GOLD)
+    for y in range(830, 1000, 56):
+        svg.rect(536, y, 8, 28, 4, fill=WHITE, opacity=0.6)
+    for y in range(1220, 1900, 70):
+        svg.rect(535, y, 10, 34, 5, fill=WHITE, opacity=0.6)
+    for x in list(range(20, 400, 70)) + list(range(700, 1080, 70)):
+        svg.rect(x, 1104, 34, 8, 4, fill=WHITE, opacity=0.6)
+    for tx, ty, s in ((50, 1000, 0.9), (1030, 1010, 0.9), (60, 1620, 1.1), (1020, 1640, 1.1),
+                      (170, 1800, 0.9), (910, 1810, 0.9)):
         svg.ellipse(tx, ty + 60 * s, 50 * s, 14 * s, fill=INK, opacity=0.12)
         svg.rect(tx - 8 * s, ty + 10 * s, 16 * s, 50 * s, 6 * s, fill=COCOA)
         svg.circle(tx, ty - 10 * s, 46 * s, fill=shade(LEAF, 0.2))
         svg.circle(tx - 14 * s, ty - 22 * s, 22 * s, fill=tint(LEAF, 0.25))
-    for fx, fy, colour in ((210, 1180, TOMATO), (880, 1380, GOLD), (160, 1330, PINK),
-                           (930, 1560, TOMATO), (420, 1780, GOLD), (700, 1660, LILAC),
-                           (620, 1120, PINK), (300, 960, GOLD)):
+    for fx, fy, colour in ((60, 1180, TOMATO), (1020, 1200, GOLD), (40, 1450, PINK),
+                           (1040, 1480, TOMATO), (330, 1880, GOLD), (760, 1880, LILAC),
+                           (460, 1600, PINK), (630, 1560, GOLD)):
         for k in range(5):
             a = math.radians(k * 72)
             svg.circle(fx + 9 * math.cos(a), fy + 9 * math.sin(a), 7, fill=colour)
@@ -642,15 +664,51 @@ def _roof(svg, name, tone):
         cube(svg, 176, 28, 22, tone)
 
 
+def lot(svg, name):
+    """An unbuilt lot: a dirt pad, the pale outline of the building to come inside scaffolding,
+    and a sign on a post with the building's food on it."""
+    trim = BUILDINGS[name]["trim"]
+    wood, dark_wood = mix(COCOA, ORANGE, 0.35), shade(COCOA, 0.2)
+    svg.ellipse(180, 318, 168, 34, fill=INK, opacity=0.16)
+    svg.ellipse(180, 312, 160, 30, fill=mix(COCOA, CREAM, 0.55))
+    svg.ellipse(180, 308, 140, 20, fill=mix(COCOA, CREAM, 0.68))
+    svg.open(opacity=0.35)
+    building(svg, name, lambda c: tint(grey(c), 0.35))
+    svg.close()
+    # Scaffold: poles, planks and cross braces.
+    for x in (62, 180, 298):
+        svg.rect(x - 7, 110, 14, 205, 5, fill=dark_wood)
+        svg.rect(x - 4, 110, 8, 205, 4, fill=wood)
+    for y in (150, 230):
+        svg.rect(48, y, 264, 16, 6, fill=dark_wood)
+        svg.rect(48, y, 264, 10, 5, fill=tint(wood, 0.25))
+    for x0, x1 in ((62, 180), (180, 298)):
+        svg.path(f"M{x0} 166L{x1} 230M{x1} 166L{x0} 230", stroke=dark_wood, stroke_width=7,
+                 stroke_linecap="round", fill="none", opacity=0.8)
+    # Hazard stripes along the fence at the front.
+    svg.rect(30, 268, 300, 30, 10, fill=INK, opacity=SHADOW)
+    svg.rect(30, 262, 300, 30, 10, fill=GOLD, stroke=shade(GOLD, 0.5), stroke_width=4)
+    for i in range(7):
+        x = 44 + i * 42
+        svg.polygon([(x, 265), (x + 20, 265), (x + 6, 289), (x - 14, 289)],
+                    fill=INK, opacity=0.75)
+    # The sign: what will stand here.
+    svg.rect(270, 150, 12, 120, 4, fill=dark_wood)
+    svg.rect(218, 74, 116, 96, 22, fill=INK, opacity=SHADOW)
+    svg.rect(218, 66, 116, 96, 22, fill=trim, stroke=shade(trim, 0.45), stroke_width=5)
+    svg.circle(276, 114, 36, fill=CREAM, stroke=shade(trim, 0.35), stroke_width=4)
+    food_glyph(svg, name, 276, 116, 52)
+    svg.polygon(star_points(226, 70, 16, 6), fill=GOLD, stroke=shade(GOLD, 0.5), stroke_width=3,
+                stroke_linejoin="round")
+
+
 def buildings(write):
     for name in BUILDINGS:
         svg = Svg(360, 360)
         building(svg, name, lambda c: c)
         write(f"building/{name}.svg", svg)
         svg = Svg(360, 360)
-        building(svg, name, grey)
-        svg.circle(180, 214, 70, fill=WHITE, opacity=0.35)
-        icons.padlock(svg, 180, 214, 110, GOLD)
+        lot(svg, name)
         write(f"building/{name}_locked.svg", svg)
 
 
@@ -678,15 +736,181 @@ def sign_days(write):
 
 def upgrade_titles(write):
     # The titles carry no words (the rasterizer has no text): one banner per building serves
-    # every language, and the panel's own label names the building.
+    # every language, its emblem at the left end, and the panel writes the building's name in
+    # the room to the right of it.
     for name in BUILDINGS:
+        trim = BUILDINGS[name]["trim"]
         for language in range(3):
             svg = Svg(600, 150)
-            ribbon(svg, 300, 8, 440, 100, BUILDINGS[name]["trim"])
-            svg.circle(300, 58, 44, fill=CREAM, stroke=shade(BUILDINGS[name]["trim"], 0.45),
-                       stroke_width=5)
-            food_glyph(svg, name, 300, 60, 66)
+            ribbon(svg, 300, 8, 440, 100, trim)
+            svg.circle(128, 64, 56, fill=INK, opacity=SHADOW)
+            svg.circle(128, 58, 56, fill=CREAM, stroke=shade(trim, 0.45), stroke_width=6)
+            svg.circle(128, 58, 45, fill="none", stroke=tint(trim, 0.4), stroke_width=4)
+            food_glyph(svg, name, 128, 60, 74)
             write(f"upgrade/{name}Title{language}.svg", svg)
+
+
+# --- town screen -------------------------------------------------------------------------
+def round_button(svg, colour, size=170):
+    c, r = size / 2, size / 2 - 10
+    svg.circle(c, c + 8, r, fill=INK, opacity=SHADOW)
+    svg.circle(c, c + 4, r, fill=shade(colour, 0.3), stroke=shade(colour, 0.5), stroke_width=5)
+    face = svg.linear(0, c - r, 0, c + r, [(0, tint(colour, 0.35)), (1, colour)])
+    svg.circle(c, c - 2, r - 5, fill=face)
+    svg.ellipse(c - r * 0.35, c - r * 0.55, r * 0.3, r * 0.13, fill=WHITE, opacity=0.4,
+                transform=f"rotate(-25 {c - r * 0.35} {c - r * 0.55})")
+
+
+def gear(svg, cx, cy, r, fill, edge):
+    teeth = []
+    for i in range(16):
+        a = math.radians(i * 22.5)
+        rr = r if i % 2 == 0 else r * 0.78
+        for da in (-0.12, 0.12):
+            teeth.append((cx + rr * math.cos(a + da), cy + rr * math.sin(a + da)))
+    svg.polygon(teeth, fill=fill, stroke=edge, stroke_width=6, stroke_linejoin="round")
+    svg.circle(cx, cy, r * 0.34, fill=edge)
+
+
+def town_icons(write):
+    svg = Svg(170, 170)
+    round_button(svg, SKY)
+    svg.rect(45, 50, 80, 74, 12, fill=CREAM, stroke=COCOA, stroke_width=5)
+    svg.rect(45, 50, 80, 22, 10, fill=TOMATO, stroke=COCOA, stroke_width=5)
+    for x in (64, 106):
+        svg.rect(x - 4, 40, 8, 20, 4, fill=COCOA)
+    icons.check(svg, 85, 98, 40, MINT, shade(MINT, 0.5))
+    write("town/sign.svg", svg)
+
+    svg = Svg(170, 170)
+    round_button(svg, LILAC)
+    for bx, by, colour in ((62, 100, TOMATO), (108, 100, GOLD), (85, 62, MINT)):
+        svg.circle(bx, by + 3, 24, fill=INK, opacity=SHADOW)
+        svg.circle(bx, by, 24, fill=colour, stroke=shade(colour, 0.45), stroke_width=4)
+        svg.ellipse(bx - 8, by - 9, 8, 4, fill=WHITE, opacity=0.5)
+    write("town/gallery.svg", svg)
+
+    svg = Svg(170, 170)
+    round_button(svg, TOMATO)
+    svg.path("M64 70Q64 40 85 40Q106 40 106 70", fill="none", stroke=COCOA, stroke_width=8,
+             stroke_linecap="round")
+    svg.path("M46 68L124 68L118 128Q117 134 110 134L60 134Q53 134 52 128Z", fill=CREAM,
+             stroke=COCOA, stroke_width=5, stroke_linejoin="round")
+    svg.polygon(star_points(85, 102, 18, 8), fill=GOLD, stroke=shade(GOLD, 0.5), stroke_width=3,
+                stroke_linejoin="round")
+    write("town/shop.svg", svg)
+
+    svg = Svg(170, 170)
+    round_button(svg, mix(SKY, INK, 0.35))
+    gear(svg, 85, 83, 42, CREAM, COCOA)
+    write("town/settings.svg", svg)
+
+    svg = Svg(84, 84)
+    svg.circle(42, 46, 36, fill=INK, opacity=SHADOW)
+    svg.circle(42, 42, 36, fill=MINT, stroke=shade(MINT, 0.5), stroke_width=5)
+    svg.rect(24, 36, 36, 12, 6, fill=WHITE)
+    svg.rect(36, 24, 12, 36, 6, fill=WHITE)
+    write("town/plus.svg", svg)
+
+    svg = Svg(84, 84)
+    svg.circle(42, 45, 34, fill=INK, opacity=SHADOW)
+    svg.circle(42, 42, 34, fill=MINT, stroke=shade(MINT, 0.5), stroke_width=5)
+    icons.check(svg, 42, 43, 44, WHITE, shade(MINT, 0.5))
+    write("town/check.svg", svg)
+
+    svg = Svg(70, 56)
+    svg.polygon([(6, 18), (36, 18), (36, 4), (64, 28), (36, 52), (36, 38), (6, 38)], fill=MINT,
+                stroke=shade(MINT, 0.5), stroke_width=4, stroke_linejoin="round")
+    write("town/arrow.svg", svg)
+
+    svg = Svg(70, 70)
+    icons.clock(svg, 35, 35, 62, CREAM, COCOA)
+    write("town/clock.svg", svg)
+
+    svg = Svg(300, 240)
+    for i, (cx, cy) in enumerate(((90, 180), (150, 186), (210, 180), (120, 140), (180, 140),
+                                  (150, 100))):
+        svg.ellipse(cx, cy + 18, 46, 14, fill=INK, opacity=0.12 if i < 3 else 0)
+        icons.coin(svg, cx, cy, 92)
+    for sx, sy, r in ((50, 70, 14), (250, 60, 11), (240, 150, 9)):
+        svg.polygon(star_points(sx, sy, r, r * 0.3, tips=4, turn=0), fill=WHITE)
+    write("town/coin_pile.svg", svg)
+
+
+def town_hand(write):
+    # The fingertip sits at the top, 35% in from the left: the pointer's pivot.
+    svg = Svg(150, 180)
+    skin, edge = mix(CREAM, ORANGE, 0.18), COCOA
+    svg.rect(40, 142, 92, 34, 10, fill=SKY, stroke=edge, stroke_width=5)
+    svg.path("M38 6Q38 2 53 2Q68 2 68 6L68 76L124 76Q138 76 138 92L134 134Q132 146 118 146"
+             "L58 146Q40 146 34 130L16 96Q10 82 22 78Q32 74 38 86Z", fill=skin, stroke=edge,
+             stroke_width=6, stroke_linejoin="round")
+    for y in (96, 116):
+        svg.path(f"M72 {y}L128 {y}", stroke=shade(skin, 0.25), stroke_width=4,
+                 stroke_linecap="round")
+    svg.path("M46 16L46 60", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.6)
+    write("town/hand.svg", svg)
+
+    # The pointer's speech bubble, its tail towards the hand on its right.
+    svg = Svg(280, 120)
+    svg.rect(6, 14, 244, 98, 40, fill=INK, opacity=SHADOW)
+    svg.polygon([(236, 46), (276, 62), (236, 80)], fill=COCOA, stroke=COCOA, stroke_width=8,
+                stroke_linejoin="round")
+    svg.rect(6, 8, 244, 98, 40, fill=WHITE, stroke=COCOA, stroke_width=5)
+    svg.polygon([(238, 50), (268, 62), (238, 76)], fill=WHITE)
+    write("town/tip.svg", svg)
+
+
+def town_panels(write):
+    # The building panels' card: the game's card without a ribbon, since the building's own
+    # title banner takes its place.
+    write("town/card.svg", card())
+
+    wood, dark_wood = mix(COCOA, ORANGE, 0.35), shade(COCOA, 0.2)
+    svg = Svg(260, 80)
+    svg.rect(6, 12, 248, 62, 16, fill=INK, opacity=SHADOW)
+    svg.rect(6, 6, 248, 62, 16, fill=wood, stroke=dark_wood, stroke_width=5)
+    svg.rect(20, 14, 220, 10, 5, fill=WHITE, opacity=0.18)
+    for x in (22, 238):
+        svg.circle(x, 37, 5, fill=dark_wood)
+    write("town/name_plate.svg", svg)
+
+    svg = Svg(300, 104)
+    svg.rect(40, 20, 250, 76, 38, fill=INK, opacity=SHADOW)
+    svg.rect(40, 14, 250, 76, 38, fill=CREAM, stroke=shade(COCOA, 0.1), stroke_width=5)
+    svg.rect(60, 22, 210, 12, 6, fill=WHITE, opacity=0.7)
+    write("town/counter.svg", svg)
+
+    svg = Svg(370, 120)
+    svg.rect(8, 14, 354, 96, 48, fill=INK, opacity=0.12)
+    svg.rect(8, 8, 354, 96, 48, fill=WHITE, stroke=mix(CREAM, COCOA, 0.3), stroke_width=4)
+    write("town/chip.svg", svg)
+
+    svg = Svg(760, 90)
+    svg.rect(4, 6, 752, 80, 30, fill=mix(CREAM, GOLD, 0.28))
+    svg.rect(4, 6, 752, 10, 5, fill=shade(mix(CREAM, GOLD, 0.28), 0.1), opacity=0.5)
+    write("town/row.svg", svg)
+
+    svg = Svg(780, 1000)
+    svg.rect(0, 0, 780, 1000, 36, fill=mix(CREAM, COCOA, 0.1))
+    svg.rect(0, 0, 780, 18, 9, fill=mix(CREAM, COCOA, 0.22), opacity=0.7)
+    write("town/inset.svg", svg)
+
+    for name, colour in (("tab_on", TOMATO), ("tab_off", tint(INK, 0.55))):
+        svg = Svg(380, 130)
+        pill(svg, 6, 6, 368, 118, colour)
+        write(f"town/{name}.svg", svg)
+
+    svg = Svg(1080, 1920)
+    back = svg.linear(0, 0, 0, 1920, [(0, tint(GOLD, 0.6)), (1, tint(TOMATO, 0.55))])
+    svg.rect(0, 0, 1080, 1920, fill=back)
+    for i in range(-8, 24):
+        x = i * 90
+        svg.polygon([(x, 0), (x + 40, 0), (x + 40 - 600, 1920), (x - 600, 1920)], fill=WHITE,
+                    opacity=0.12)
+    svg.rect(50, 220, 980, 1620, 60, fill=INK, opacity=0.2)
+    svg.rect(50, 200, 980, 1620, 60, fill=CREAM, stroke=shade(COCOA, 0.1), stroke_width=6)
+    write("town/shop_back.svg", svg)
 
 
 def main(argv):
@@ -695,7 +919,8 @@ def main(argv):
         return 2
     write = Writer(argv[1])
     for family in (bricks, balls, props, plates, backgrounds, hud, buttons, panels, small_icons,
-                   screens, buildings, sign_days, upgrade_titles):
+                   screens, buildings, sign_days, upgrade_titles, town_icons, town_hand,
+                   town_panels):
         family(write)
     print(f"wrote {write.count} sprites under {argv[1]}")
     return 0

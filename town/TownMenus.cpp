@@ -1,0 +1,188 @@
+#include "town/TownMenus.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "presentation/Palette.h"
+#include "presentation/SceneKit.h"
+#include "town/MainBtnManager.h"
+#include "town/TownKit.h"
+
+namespace bt {
+
+namespace {
+using SceneKit::AddImage;
+using SceneKit::AddLabel;
+using TownKit::RectOf;
+
+// A balance on the top bar: its pill, its icon (where the fly-in lands) and its counter.
+Text& Counter(RectTransform& bar, const std::string& name, const std::string& icon, float x,
+              GameObject*& landing) {
+    Image& pill = AddImage(name + "Pill", bar, "sprites/town/counter.svg", {x, 0.5f}, {300, 104});
+    RectTransform& rect = RectOf(pill.gameObject());
+    landing = &AddImage(name + "Icon", rect, icon, {0, 0.5f}, {100, 100}, {30, 2}).gameObject();
+    Text& label = AddLabel(name, rect, "", 56, Palette::kCocoa, {0.5f, 0.5f}, {190, 84}, {20, 0});
+    label.bold = true;
+    return label;
+}
+
+// A round button of the town with its picture and a caption under it.
+void IconButton(const std::string& name, RectTransform& parent, const std::string& icon,
+                const std::string& captionKey, Vec2 anchor, Vec2 offset,
+                std::function<void()> handler) {
+    Button& button =
+        SceneKit::AddButton(name, parent, icon, "", anchor, {170, 170}, std::move(handler), offset);
+    Text& caption = AddLabel("caption", RectOf(button.gameObject()), "", 40, Palette::kCream,
+                             {0.5f, 0}, {220, 56}, {0, -18}, captionKey);
+    caption.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+}
+
+void Info(RectTransform& panel, const std::string& key, Vec2 anchor) {
+    AddLabel("info", panel, "", 54, Palette::kCocoa, anchor, {760, 170}, {}, key);
+}
+
+ScrollRect& ScrollArea(const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 size,
+                       Vec2 offset = {}) {
+    Image& view = AddImage(name, parent, "sprites/town/inset.svg", anchor, size, offset);
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content =
+        SceneKit::Place("content", RectOf(view.gameObject()), {0.5f, 1}, {size.x, size.y});
+    content.pivot = {0.5f, 1};
+    scroll.content = &content;
+    return scroll;
+}
+
+// One of the shop's two lists, under its tabs.
+GameObject& ShopList(const std::string& name, RectTransform& shop) {
+    return ScrollArea(name, shop, {0.5f, 0.5f}, {940, 1300}, {0, -120}).gameObject();
+}
+
+// A shop tab: its selected and unselected looks, one of them showing at a time.
+void Tab(const std::string& name, const std::string& looks, RectTransform& shop,
+         const std::string& captionKey, float x, GameObject*& after, GameObject*& forward,
+         std::function<void()> handler) {
+    RectTransform& tab = SceneKit::Place(name, shop, {x, 1}, {380, 130}, {0, -300});
+    tab.gameObject().AddComponent<Button>().onClick.AddListener(std::move(handler), name);
+    after = &AddImage(looks + "After", tab, "sprites/town/tab_on.svg", {0.5f, 0.5f}, {380, 130})
+                 .gameObject();
+    forward =
+        &AddImage(looks + "Forward", tab, "sprites/town/tab_off.svg", {0.5f, 0.5f}, {380, 130})
+             .gameObject();
+    Text& caption =
+        AddLabel("caption", tab, "", 52, Palette::kCream, {0.5f, 0.5f}, {320, 90}, {}, captionKey);
+    caption.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+}
+}  // namespace
+
+void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
+    RectTransform& bar = SceneKit::Place("topBar", root, {0.5f, 1}, {1080, 150}, {0, -100});
+    menus.coinNum = &Counter(bar, "coinNum", "sprites/ui/coin.svg", 0.19f, menus.cashText);
+    menus.starNum = &Counter(bar, "starNum", "sprites/ui/gem_star.svg", 0.5f, menus.starText);
+    menus.powerNum = &Counter(bar, "powerNum", "sprites/ui/energy.svg", 0.81f, menus.powerText);
+    SceneKit::AddButton("AddCoinOpen", RectOf(*menus.coinNum->gameObject().parent()),
+                        "sprites/town/plus.svg", "", {1, 0.5f}, {84, 84},
+                        [&menus] { menus.AddCoinOpen(); }, {-34, 0});
+    // The coins leave the pill's right end to the add button.
+    RectTransform& coins = RectOf(menus.coinNum->gameObject());
+    coins.SetSize(150, 84);
+    coins.SetAnchoredPosition({0, 0});
+}
+
+void BuildSideButtons(RectTransform& root, MainBtnManager& menus) {
+    IconButton("SignOpen", root, "sprites/town/sign.svg", "signIn", {0, 1}, {110, -330},
+               [&menus] { menus.SignOpen(); });
+    IconButton("PropOpen", root, "sprites/town/gallery.svg", "gallery", {0, 1}, {110, -560},
+               [&menus] { menus.PropOpen(); });
+    IconButton("ShopOpen", root, "sprites/town/shop.svg", "shop", {1, 1}, {-110, -330},
+               [&menus] { menus.ShopOpen(); });
+    IconButton("Set", root, "sprites/town/settings.svg", "settings", {1, 1}, {-110, -560},
+               [&menus] { menus.Set(); });
+}
+
+void BuildAddCoin(RectTransform& root, MainBtnManager& menus) {
+    RectTransform& addCoin = TownKit::TitledCard("addCoin", root, "addCoin", {900, 900});
+    menus.addCoin = &addCoin.gameObject();
+    AddImage("coins", addCoin, "sprites/town/coin_pile.svg", {0.5f, 0.63f}, {300, 240});
+    Info(addCoin, "addCoinText", {0.5f, 0.41f});
+    TownKit::AdButton("AddCoin", addCoin, "addCoinAd", {0.5f, 0.2f}, menus,
+                      [&menus] { menus.AddCoin(); });
+    TownKit::CloseButton("AddCoinClose", addCoin, [&menus] { menus.AddCoinClose(); });
+}
+
+void BuildAddPower(RectTransform& root, MainBtnManager& menus) {
+    RectTransform& addPower = TownKit::TitledCard("addPower", root, "addPower", {900, 900});
+    menus.addPower = &addPower.gameObject();
+    AddImage("energy", addPower, "sprites/ui/energy.svg", {0.5f, 0.63f}, {220, 220});
+    Info(addPower, "addPowerText", {0.5f, 0.41f});
+    TownKit::AdButton("AddPower", addPower, "addPowerAd", {0.5f, 0.2f}, menus,
+                      [&menus] { menus.AddPower(); });
+    TownKit::CloseButton("AddPowerClose", addPower, [&menus] { menus.AddPowerClose(); });
+}
+
+void BuildSign(RectTransform& root, MainBtnManager& menus) {
+    RectTransform& sign = TownKit::TitledCard("sign", root, "sign", {900, 1160});
+    menus.sign = &sign.gameObject();
+    // Six days in two rows and the big seventh day under them; the days are "1" to "7".
+    for (int i = 0; i < 7; ++i) {
+        bool last = i == 6;
+        Vec2 anchor =
+            last ? Vec2{0.5f, 0.2f} : Vec2{0.25f + 0.25f * (i % 3), i < 3 ? 0.69f : 0.45f};
+        Image& day = AddImage(std::to_string(i + 1), sign,
+                              last ? "sprites/sign/signState3.svg" : "sprites/sign/signState0.svg",
+                              anchor, last ? Vec2{420, 240} : Vec2{200, 240});
+        Text& caption = AddLabel("signDayNum" + std::to_string(i), RectOf(day.gameObject()), "", 40,
+                                 Palette::kCocoa, {0.5f, 0.82f}, {180, 56});
+        caption.bold = true;
+        menus.signDayNum.push_back(&caption);
+    }
+    TownKit::CloseButton("SignClose", sign, [&menus] { menus.SignClose(); });
+}
+
+void BuildGallery(RectTransform& root, MainBtnManager& menus) {
+    RectTransform& gallery = TownKit::TitledCard("propPanel", root, "gallery", {900, 1300});
+    menus.propPanel = &gallery.gameObject();
+    menus.propSr = &ScrollArea("propSr", gallery, {0.5f, 0.45f}, {780, 1000});
+    menus.propSr->enabled = false;
+    RectTransform& detail = TownKit::Card("openProp", gallery, {760, 900});
+    // Shown at full size by the gallery itself; this panel only hides it.
+    detail.transform().localScale = {1, 1, 1};
+    menus.openProp = &detail.gameObject();
+    TownKit::CloseButton("PropClose", gallery, [&menus] { menus.PropClose(); });
+}
+
+void BuildSettings(RectTransform& root, MainBtnManager& menus) {
+    RectTransform& set = TownKit::TitledCard("set", root, "settings", {900, 1000});
+    menus.set = &set.gameObject();
+    TownKit::CloseButton("SetClose", set, [&menus] { menus.SetClose(); });
+}
+
+void BuildShop(RectTransform& root, MainBtnManager& menus) {
+    Image& shop = AddImage("shop", root, "sprites/town/shop_back.svg", {0.5f, 0.5f}, {1080, 1920});
+    RectTransform& rect = RectOf(shop.gameObject());
+    rect.SetAnchorsStretch();
+    menus.shop = &shop.gameObject();
+    AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1}, {760, 180}, {0, -140});
+    Text& title =
+        AddLabel("title", rect, "", 84, Palette::kCream, {0.5f, 1}, {620, 130}, {0, -140}, "shop");
+    title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+    Tab("ShopPlate", "plate", rect, "shopPlate", 0.3f, menus.plateAfter, menus.plateForward,
+        [&menus] { menus.ShopPlate(); });
+    Tab("ShopBackground", "background", rect, "shopBackground", 0.7f, menus.backgroundAfter,
+        menus.backgroundForward, [&menus] { menus.ShopBackground(); });
+    menus.plateForward->SetActive(false);
+    menus.backgroundAfter->SetActive(false);
+
+    menus.plateScrollRect = &ShopList("plateScrollRect", rect);
+    menus.backgroundScrollRect = &ShopList("backgroundScrollRect", rect);
+    menus.backgroundScrollRect->SetActive(false);
+    TownKit::CloseButton("ShopClose", rect, [&menus] { menus.ShopClose(); });
+    shop.gameObject().SetActive(false);
+}
+
+}  // namespace bt

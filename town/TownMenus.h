@@ -1,0 +1,21 @@
+#pragma once
+
+namespace bt {
+
+class MainBtnManager;
+class RectTransform;
+
+// The town screen's controls and its panels other than the buildings' own.
+// The counters along the top, with the add-coins button beside the coins.
+void BuildTopBar(RectTransform& root, MainBtnManager& menus);
+// Sign-in and gallery down the left, shop and settings down the right.
+void BuildSideButtons(RectTransform& root, MainBtnManager& menus);
+void BuildAddCoin(RectTransform& root, MainBtnManager& menus);
+void BuildAddPower(RectTransform& root, MainBtnManager& menus);
+void BuildSign(RectTransform& root, MainBtnManager& menus);
+void BuildGallery(RectTransform& root, MainBtnManager& menus);
+void BuildSettings(RectTransform& root, MainBtnManager& menus);
+// The skin shop: a screen of its own over the town, shown without animation.
+void BuildShop(RectTransform& root, MainBtnManager& menus);
+
+}  // namespace bt
