@@ -7,21 +7,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
 #include "presentation/AudioManager.h"
 #include "state/DataManager.h"
-#include "state/PrefKeys.h"
+#include "state/Energy.h"
 
 namespace bt {
 
 namespace {
 constexpr float kPanelTime = 0.5f;
 constexpr float kBackdropAlpha = 100.0f / 255.0f;
-constexpr float kFullRecovery = 1800;  // seconds of the energy countdown
-constexpr int kFullEnergy = 10;
 
 TweenHandle Keep(TweenHandle tween) {
     return tween.SetAutoKill(false).SetUpdate(true).Pause();
@@ -129,12 +126,10 @@ void GameBtnManager::ExplanationClose() {
 
 void GameBtnManager::SpendEnergyAndLoad(const std::string& scene) {
     AudioManager::Instance->PlaySound("click");
-    int energy = DataManager::Instance->ReadPowerData();
-    if (energy <= 0) {
+    if (!Energy::TrySpend()) {
         OpenPanel(addPower, addPowerOpenTween);
         return;
     }
-    PlayerPrefs::SetInt(keys::Power, energy - 1);
     Engine::Current().scenes().LoadScene(scene);
 }
 
@@ -158,8 +153,7 @@ void GameBtnManager::AddPower() {
 
 void GameBtnManager::AddPowerAd() {
     AudioManager::Instance->PlaySound("get");
-    PlayerPrefs::SetFloat(keys::RecoveryTime, kFullRecovery);
-    PlayerPrefs::SetInt(keys::Power, kFullEnergy);
+    Energy::Refill();
     AddPowerClose();
 }
 

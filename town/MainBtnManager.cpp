@@ -21,6 +21,7 @@
 #include "presentation/Localization.h"
 #include "presentation/PanelTweens.h"
 #include "state/DataManager.h"
+#include "state/Energy.h"
 #include "state/PrefKeys.h"
 #include "town/BuildPrices.h"
 #include "town/RewardFlyIn.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr std::string_view kNovice = "Novice";
 constexpr std::string_view kGameTime = "GameTime";
 constexpr std::string_view kCount = "Count";
-constexpr float kFullRecovery = 1800;  // seconds of the energy countdown
-constexpr int kFullEnergy = 10;
 constexpr int kCoinAdReward = 300;
 constexpr float kHandTime = 0.5f;
 constexpr float kHandBelow = 20;  // the fingertip rests this far under a button's middle
@@ -108,14 +107,10 @@ std::string Times(int amount) {
 }  // namespace
 
 void MainBtnManager::Awake() {
-    Instance = this;
+    InstanceSlot::Awake();
     adRegistration_ = AdRegistration(*this, &MainBtnManager::btn,
                                      {{AdType::AddCoin, &MainBtnManager::AddCoinAd},
                                       {AdType::AddPower, &MainBtnManager::AddPowerAd}});
-}
-
-void MainBtnManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void MainBtnManager::Start() {
@@ -219,7 +214,7 @@ void MainBtnManager::ClosePanel(TweenHandle& closeTween) {
 
 void MainBtnManager::RunCountdown() {
     if (DataManager::Instance->ReadPowerData() > 0) return;
-    f = PlayerPrefs::GetFloat(keys::RecoveryTime, kFullRecovery);
+    f = PlayerPrefs::GetFloat(keys::RecoveryTime, Energy::kFullRecovery);
     int seconds = static_cast<int>(f);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
@@ -227,8 +222,7 @@ void MainBtnManager::RunCountdown() {
     f -= Time::fixedDeltaTime;
     PlayerPrefs::SetFloat(keys::RecoveryTime, f);
     if (f <= 0) {
-        PlayerPrefs::SetFloat(keys::RecoveryTime, kFullRecovery);
-        PlayerPrefs::SetInt(keys::Power, kFullEnergy);
+        Energy::Refill();
         ShowEnergy();
     }
 }
@@ -258,12 +252,10 @@ void MainBtnManager::PointHandAt(const GameObject& target) {
 void MainBtnManager::StartGame() {
     if (InTutorial()) return;
     Play("click");
-    int energy = DataManager::Instance->ReadPowerData();
-    if (energy <= 0) {
+    if (!Energy::TrySpend()) {
         OpenPanel(addPower, addPowerOpenTween);
         return;
     }
-    PlayerPrefs::SetInt(keys::Power, energy - 1);
     ShowEnergy();
     Engine::Current().scenes().LoadScene(2);
 }
@@ -401,8 +393,7 @@ void MainBtnManager::AddPower() {
 
 void MainBtnManager::AddPowerAd() {
     Play("get");
-    PlayerPrefs::SetFloat(keys::RecoveryTime, kFullRecovery);
-    PlayerPrefs::SetInt(keys::Power, kFullEnergy);
+    Energy::Refill();
     ShowEnergy();
     CashFlyAni(powerImgTemplate, powerText);
     AddPowerClose();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/AdRegistration.h"
-#include "platform/core/Component.h"
+#include "platform/core/InstanceSlot.h"
 #include "platform/tween/TweenHandle.h"
 #include "state/Build.h"
 
@@ -19,10 +19,8 @@ class Text;
 // The town screen: its counters, the energy countdown, the first-run tutorial, building and
 // upgrading the four food buildings, the start button, the ad-paid coins and energy, the reward
 // fly-in, and opening and closing every town panel.
-class MainBtnManager : public Component {
+class MainBtnManager : public InstanceSlot<MainBtnManager> {
   public:
-    static inline MainBtnManager* Instance = nullptr;
-
     // Counters and the backdrop behind every animated panel.
     Text* powerNum = nullptr;  // energy followed by "/10", or the countdown while there is none
     Text* coinNum = nullptr;
@@ -129,7 +127,6 @@ class MainBtnManager : public Component {
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
 
     // Spends one energy and enters a level; with none left it offers energy instead.
     void StartGame();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ads/AdsWrapper.h"
+#include "ads/SceneServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -11,11 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
-#include "presentation/AudioManager.h"
-#include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
-#include "ads/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/MainBtnManager.h"
 #include "town/TownBuildings.h"

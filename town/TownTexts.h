@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "presentation/Language.h"
+#include "state/Language.h"
 #include "state/Build.h"
 
 namespace bt {
