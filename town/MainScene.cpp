@@ -13,7 +13,6 @@
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
-#include "state/DataManager.h"
 #include "town/MainBtnManager.h"
 #include "town/TownBuildings.h"
 #include "town/TownMenus.h"
