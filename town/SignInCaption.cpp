@@ -1,5 +1,7 @@
 #include "town/SignInCaption.h"
 
+#include "platform/ui/Text.h"
+
 namespace bt {
 
 std::string SignDayCaption(Language language, int day) {
@@ -13,6 +15,11 @@ std::string SignDayCaption(Language language, int day) {
             break;
     }
     return number + " DAY";
+}
+
+void WriteSignDayCaptions(const std::vector<Text*>& signDayNum, Language language) {
+    for (size_t i = 0; i < signDayNum.size(); ++i)
+        signDayNum[i]->text = SignDayCaption(language, static_cast<int>(i) + 1);
 }
 
 }  // namespace bt

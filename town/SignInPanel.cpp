@@ -69,11 +69,10 @@ SignInBtn& AddDay(RectTransform& sign, const DataManager& data, int day, Vec2 of
     auto& entry = card.gameObject().AddComponent<SignInBtn>();
     entry.img = &card;
 
-    Text& caption = AddLabel("signDayNum" + std::to_string(day - 1), rect,
-                             SignDayCaption(Localization::Current(), day), 40, kFutureCaption,
-                             {0.5f, 1}, {size.x - 40, 52}, {0, -46});
+    Text& caption = AddLabel("signDayNum" + std::to_string(day - 1), rect, "", 44, kFutureCaption,
+                             {0.5f, 1}, {size.x - 36, 58}, {0, -46});
     caption.bold = true;
-    Outlined(caption, Palette::kCocoa, 3);
+    Outlined(caption, Palette::kCocoa, 2);
     entry.text = &caption;
 
     const SignInReward& reward = kSignInRewards[day - 1];
@@ -89,7 +88,9 @@ SignInBtn& AddDay(RectTransform& sign, const DataManager& data, int day, Vec2 of
         AddRewardPart(rect, "power", kPowerIcon, reward.power, 0, 92);
     }
 
-    Image& tick = AddImage("get", rect, "sprites/sign/get.svg", {0.5f, 0.5f}, {120, 120}, {0, 0});
+    float tickSize = last ? 108 : 100;
+    Image& tick =
+        AddImage("get", rect, "sprites/sign/get.svg", {0.5f, 0.5f}, {tickSize, tickSize}, {0, 0});
     tick.gameObject().SetActive(false);
     entry.get = &tick.gameObject();
     return entry;
@@ -151,6 +152,7 @@ SignInPanel BuildSignInPanel(RectTransform& parent, const DataManager& data, Sig
         signIn.signBtn.push_back(&entry);
         panel.signDayNum.push_back(entry.text);
     }
+    WriteSignDayCaptions(panel.signDayNum, Localization::Current());
 
     Button& receive =
         AddButton("receiveBtn", sign, "sprites/ui/button_green.svg", "signReceive", {0.5f, 0.5f},

@@ -669,9 +669,8 @@ def sign_days(write):
                 svg.polygon(star_points(sx, sy, s, s * 0.3, tips=4, turn=0), fill=WHITE)
         elif look == "done":
             tile(svg, 10, 10, width - 20, 222, 28, mix(MINT, CREAM, 0.55), bevel=10)
+            # No tick of its own: the panel stamps the claimed tick over the reward.
             svg.rect(10, 10, width - 20, 212, 28, fill=WHITE, opacity=0.3)
-            svg.circle(width - 38, 40, 24, fill=MINT, stroke=shade(MINT, 0.45), stroke_width=4)
-            icons.check(svg, width - 38, 41, 30, WHITE, shade(MINT, 0.45))
         else:
             tile(svg, 10, 10, width - 20, 222, 28, mix(CREAM, SKY, 0.25), bevel=10)
         write(f"sign/signState{index}.svg", svg)
