@@ -9,12 +9,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
-#include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
 #include "town/SignInBtn.h"
-#include "town/SignInCaption.h"
 #include "town/SignInRewards.h"
 
 namespace bt {
@@ -54,7 +52,7 @@ void Outlined(Text& label, Color colour, float width) {
 void AddRewardPart(RectTransform& card, const std::string& name, const char* icon, int amount,
                    float x, float iconSize) {
     AddImage(name + "Icon", card, icon, {0.5f, 0.5f}, {iconSize, iconSize}, {x, 0});
-    Text& count = AddLabel(name, card, "×" + std::to_string(amount), 40, Palette::kCocoa, {0.5f, 0},
+    Text& count = AddLabel(name, card, std::to_string(amount), 40, Palette::kCocoa, {0.5f, 0},
                            {iconSize + 70, 50}, {x, 58});
     count.bold = true;
 }
@@ -69,8 +67,9 @@ SignInBtn& AddDay(RectTransform& sign, const DataManager& data, int day, Vec2 of
     auto& entry = card.gameObject().AddComponent<SignInBtn>();
     entry.img = &card;
 
-    Text& caption = AddLabel("signDayNum" + std::to_string(day - 1), rect, "", 44, kFutureCaption,
-                             {0.5f, 1}, {size.x - 36, 58}, {0, -46});
+    Text& caption =
+        AddLabel("signDayNum" + std::to_string(day - 1), rect, "", 44, kFutureCaption, {0.5f, 1},
+                 {size.x - 36, 58}, {0, -46}, "signDay" + std::to_string(day));
     caption.bold = true;
     Outlined(caption, Palette::kCocoa, 2);
     entry.text = &caption;
@@ -152,7 +151,6 @@ SignInPanel BuildSignInPanel(RectTransform& parent, const DataManager& data, Sig
         signIn.signBtn.push_back(&entry);
         panel.signDayNum.push_back(entry.text);
     }
-    WriteSignDayCaptions(panel.signDayNum, Localization::Current());
 
     Button& receive =
         AddButton("receiveBtn", sign, "sprites/ui/button_green.svg", "signReceive", {0.5f, 0.5f},
