@@ -9,8 +9,8 @@ class GameObject;
 class Image;
 class Text;
 
-// One day entry of the sign-in panel: its look for today's claimable day (a pulse that keeps
-// inviting the tap) and for a claimed day (the tick). The day-7 entry, named "7", has its own
+// One day entry of the sign-in panel: its look for today's claimable day (a pulse that draws
+// the eye to it) and for a claimed day (the tick). The day-7 entry, named "7", has its own
 // wider looks.
 class SignInBtn : public Component {
   public:
