@@ -57,7 +57,7 @@ constexpr std::array<GameObject * MainBtnManager::*, 4> kBuiltLooks{
 }  // namespace
 
 void BuildMainScene(Scene&) {
-    CreateSceneServices("Main");
+    const DataManager& data = CreateSceneServices("Main");
 
     SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/town_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
@@ -95,7 +95,7 @@ void BuildMainScene(Scene&) {
     BuildUpgradePanel(root, menus);
     BuildAddCoin(root, menus);
     BuildAddPower(root, menus);
-    BuildSign(root, menus);
+    BuildSign(root, data, menus);
     BuildGallery(root, menus);
     BuildSettings(root, menus);
     BuildShop(root, menus);

@@ -12,6 +12,7 @@
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "town/MainBtnManager.h"
+#include "town/SignInPanel.h"
 #include "town/TownKit.h"
 
 namespace bt {
@@ -125,23 +126,19 @@ void BuildAddPower(RectTransform& root, MainBtnManager& menus) {
     TownKit::CloseButton("AddPowerClose", addPower, [&menus] { menus.AddPowerClose(); });
 }
 
-void BuildSign(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& sign = TownKit::TitledCard("sign", root, "sign", {900, 1160});
-    menus.sign = &sign.gameObject();
-    // Six days in two rows and the big seventh day under them; the days are "1" to "7".
-    for (int i = 0; i < 7; ++i) {
-        bool last = i == 6;
-        Vec2 anchor =
-            last ? Vec2{0.5f, 0.2f} : Vec2{0.25f + 0.25f * (i % 3), i < 3 ? 0.69f : 0.45f};
-        Image& day = AddImage(std::to_string(i + 1), sign,
-                              last ? "sprites/sign/signState3.svg" : "sprites/sign/signState0.svg",
-                              anchor, last ? Vec2{420, 240} : Vec2{200, 240});
-        Text& caption = AddLabel("signDayNum" + std::to_string(i), RectOf(day.gameObject()), "", 40,
-                                 Palette::kCocoa, {0.5f, 0.82f}, {180, 56});
-        caption.bold = true;
-        menus.signDayNum.push_back(&caption);
-    }
-    TownKit::CloseButton("SignClose", sign, [&menus] { menus.SignClose(); });
+void BuildSign(RectTransform& root, const DataManager& data, MainBtnManager& menus) {
+    auto counter = [&menus](Text* label, const std::string& icon, GameObject* const& landing) {
+        return SignIn::Counter{label,
+                               [&menus, icon, &landing] { menus.CashFlyAni(icon, landing); }};
+    };
+    SignInPanel panel =
+        BuildSignInPanel(root, data,
+                         {counter(menus.coinNum, menus.cashImgTemplate, menus.cashText),
+                          counter(menus.starNum, menus.starImgTemplate, menus.starText),
+                          counter(menus.powerNum, menus.powerImgTemplate, menus.powerText),
+                          [&menus] { menus.SignOpen(); }, [&menus] { menus.SignClose(); }});
+    menus.sign = &panel.sign.gameObject();
+    menus.signDayNum = panel.signDayNum;
 }
 
 void BuildGallery(RectTransform& root, MainBtnManager& menus) {

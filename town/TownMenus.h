@@ -2,6 +2,7 @@
 
 namespace bt {
 
+class DataManager;
 class MainBtnManager;
 class RectTransform;
 
@@ -12,7 +13,8 @@ void BuildTopBar(RectTransform& root, MainBtnManager& menus);
 void BuildSideButtons(RectTransform& root, MainBtnManager& menus);
 void BuildAddCoin(RectTransform& root, MainBtnManager& menus);
 void BuildAddPower(RectTransform& root, MainBtnManager& menus);
-void BuildSign(RectTransform& root, MainBtnManager& menus);
+// The daily sign-in, with the counters and fly-ins of the town lent to it.
+void BuildSign(RectTransform& root, const DataManager& data, MainBtnManager& menus);
 void BuildGallery(RectTransform& root, MainBtnManager& menus);
 void BuildSettings(RectTransform& root, MainBtnManager& menus);
 // The skin shop: a screen of its own over the town, shown without animation.

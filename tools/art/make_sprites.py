@@ -27,6 +27,7 @@ from palette import (  # noqa: E402
     BRICK_COLOURS, COCOA, CREAM, GOLD, INK, KIND_COLOURS, KIND_NAMES, LEAF, LILAC, MINT, ORANGE,
     PAPER, PINK, SKY, THEMES, TOMATO, WHITE, grey, mix, shade, tint)
 from patterns import BROAD, PATTERNS  # noqa: E402
+from sign_marks import sign_marks  # noqa: E402
 from svg import Svg, clip_all, rounded_rect_points, star_points  # noqa: E402
 
 SHADOW = 0.2  # opacity of every ink drop shadow
@@ -726,9 +727,8 @@ def sign_days(write):
                 svg.polygon(star_points(sx, sy, s, s * 0.3, tips=4, turn=0), fill=WHITE)
         elif look == "done":
             tile(svg, 10, 10, width - 20, 222, 28, mix(MINT, CREAM, 0.55), bevel=10)
+            # No tick of its own: the panel stamps the claimed tick over the reward.
             svg.rect(10, 10, width - 20, 212, 28, fill=WHITE, opacity=0.3)
-            svg.circle(width - 38, 40, 24, fill=MINT, stroke=shade(MINT, 0.45), stroke_width=4)
-            icons.check(svg, width - 38, 41, 30, WHITE, shade(MINT, 0.45))
         else:
             tile(svg, 10, 10, width - 20, 222, 28, mix(CREAM, SKY, 0.25), bevel=10)
         write(f"sign/signState{index}.svg", svg)
@@ -919,8 +919,8 @@ def main(argv):
         return 2
     write = Writer(argv[1])
     for family in (bricks, balls, props, plates, backgrounds, hud, buttons, panels, small_icons,
-                   screens, buildings, sign_days, upgrade_titles, town_icons, town_hand,
-                   town_panels):
+                   screens, buildings, sign_days, sign_marks, upgrade_titles, town_icons,
+                   town_hand, town_panels):
         family(write)
     print(f"wrote {write.count} sprites under {argv[1]}")
     return 0

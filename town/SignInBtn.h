@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/tween/TweenHandle.h"
+
+namespace bt {
+
+class GameObject;
+class Image;
+class Text;
+
+// One day entry of the sign-in panel: its look for today's claimable day (a pulse that draws
+// the eye to it) and for a claimed day (the tick). The day-7 entry, named "7", has its own
+// wider looks.
+class SignInBtn : public Component {
+  public:
+    static constexpr int kClaimable = 1;
+    static constexpr int kClaimed = 2;
+
+    TweenHandle sq;             // the claimable pulse, on scaled time
+    Image* img = nullptr;       // the entry's card
+    GameObject* get = nullptr;  // the claimed tick
+    Text* text = nullptr;       // the day caption, whose colour follows the state
+
+    // kClaimable or kClaimed; any other state changes nothing.
+    void UpdateSignBtn(int state);
+
+  private:
+    [[nodiscard]] bool IsLastDay() const;
+    void Pulse();
+};
+
+}  // namespace bt
