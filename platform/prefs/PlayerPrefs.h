@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace bt {
+#include "platform/prefs/PrefStore.h"
 
-class PrefStore;
+namespace bt {
 
 // The game's door to saved preferences: forwards every call to the store the engine installed.
 // Calling it with no store installed is a programming error and throws std::logic_error.
@@ -25,6 +25,12 @@ class PlayerPrefs {
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+
+    // What keeps the latest changes from reaching the disk; None with no store installed, so
+    // that what only shows it needs none.
+    [[nodiscard]] static SaveProblem saveProblem();
+    // Writes the changes still waiting for the disk; does nothing with no store installed.
+    static void RetryUnsaved();
 };
 
 }  // namespace bt

@@ -1,10 +1,10 @@
 #include "platform/prefs/PrefDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -20,6 +20,8 @@ constexpr int32_t kSchemaVersion = 1;
 // Only another copy of the game holds the file's lock; give it time to finish its write. Once a
 // write has failed, retries must not stall the frame: they try the lock and give up at once.
 constexpr int kBusyTimeoutMs = 2000;
+// What one more change may need: a page of the largest size SQLite has, and the frame's header.
+constexpr uintmax_t kLogFrameBytes = 65536 + 24;
 
 // The kind column holds the PrefValue alternative's index: 0 int32, 1 float, 2 text. The loader
 // vets every row, so kind carries no CHECK constraint: with one, each upsert cost SQLite 3.40
@@ -210,6 +212,21 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                       static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// SQLite tells a full disk by SQLITE_FULL, but the process's file-size limit and a quota reach
+// it as a plain failed write; ask the system whether the file can still grow by a log frame.
+bool NoRoomLeft(const std::string& file) {
+    struct statvfs disk {};
+    if (statvfs(file.c_str(), &disk) == 0 && disk.f_bavail == 0) return true;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    for (const std::string& grown : {file, file + "-wal"}) {
+        std::error_code absent;
+        const uintmax_t size = std::filesystem::file_size(grown, absent);
+        if (!absent && size + kLogFrameBytes > limit.rlim_cur) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& file,
@@ -310,19 +327,16 @@ sqlite3_stmt* PrefDatabase::Bind(std::string_view key) {
 
 PrefDatabase::Failure PrefDatabase::Failed() const {
     const int rc = sqlite3_extended_errcode(db_.get());
-    const int error = sqlite3_system_errno(db_.get());
     const int primary = rc & 0xff;
     Failure failure{SaveProblem::CannotWrite, sqlite3_errmsg(db_.get())};
-    // The system's error is kept from the last failed call, so only these codes are its own.
-    const bool fromSystem =
-        primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
-    if (fromSystem && error != 0) failure.reason += std::string(" (") + std::strerror(error) + ")";
+    const bool failedToGrow = rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_TRUNCATE;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
         failure.problem = SaveProblem::Busy;
-    } else if (primary == SQLITE_FULL || (primary == SQLITE_IOERR &&
-                                          (error == ENOSPC || error == EFBIG || error == EDQUOT))) {
-        // A file-size limit fails the write like a full disk, and is as little the game's to mend.
+    } else if (primary == SQLITE_FULL) {
         failure.problem = SaveProblem::DiskFull;
+    } else if (failedToGrow && NoRoomLeft(sqlite3_db_filename(db_.get(), "main"))) {
+        failure.problem = SaveProblem::DiskFull;
+        failure.reason += ", no room left for the file";
     }
     return failure;
 }
