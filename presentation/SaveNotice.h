@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/KeptInstance.h"
-#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/SaveProblem.h"
 
 namespace bt {
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/SaveProblem.h"
 
 namespace bt {
+
+class PrefStore;
 
 // The game's door to saved preferences: forwards every call to the store the engine installed.
 // Calling it with no store installed is a programming error and throws std::logic_error.

@@ -11,19 +11,13 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/prefs/SaveProblem.h"
+
 namespace bt {
 
 class PrefDatabase;
 
 using PrefValue = std::variant<int32_t, float, std::string>;
-
-// What keeps the latest changes from reaching the file, if anything.
-enum class SaveProblem {
-    None,
-    DiskFull,     // the disk (or the process's file-size limit) has no room
-    Busy,         // another process holds the file's write lock
-    CannotWrite,  // any other failure of the file
-};
 
 // Holds every saved preference in memory and writes each change through to prefs.db at once.
 // A change the file refuses stays in memory, where every read sees it, and is written again with

@@ -13,6 +13,7 @@
 #include "platform/localization/LocalizationManager.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "tests/prefs/PrefFiles.h"
 #include "tests/prefs/PrefTestDir.h"
