@@ -5,6 +5,7 @@
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
+#include "presentation/SaveNotice.h"
 #include "state/DataManager.h"
 
 namespace bt {
@@ -13,6 +14,7 @@ void CreateKeptServices(const std::string& music) {
     AudioManager::CreateIn(music);
     Localization::CreateIn();
     AdsWrapper::CreateIn();
+    SaveNotice::CreateIn();
 }
 
 DataManager& CreateSceneServices(const std::string& music) {

@@ -8,6 +8,7 @@
 #include "app/WindowRun.h"
 #include "app/driver/ScenarioDriver.h"
 #include "platform/backend/sdl/SdlVideoDriver.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace bt {
 
@@ -106,6 +107,10 @@ int RunLauncher(int argc, char** argv) {
         std::cerr << "bricktown: no display to show the game on (" << e.what()
                   << "); play it under Xvfb with \"xvfb-run -a " << argv[0]
                   << "\" or headless with \"" << argv[0] << " --headless --script FILE\"\n";
+        return 1;
+    } catch (const PrefStore::LeftUntouched& e) {
+        std::cerr << "bricktown: " << e.what()
+                  << "; move it away, or keep other saves with --data-dir DIR\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "bricktown: " << e.what() << "\n";

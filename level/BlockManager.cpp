@@ -5,6 +5,7 @@
 #include "level/LevelState.h"
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Templates.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
@@ -29,10 +30,10 @@ void BlockManager::BlockGetDestroy() {
     AudioManager::Instance->PlaySound("win");
     const UIManager& ui = *UIManager::Instance;
     DataManager& data = *DataManager::Instance;
-    PlayerPrefs::SetInt(keys::Star, data.ReadStarData() + ui.starNum);
+    PlayerPrefs::SetInt(keys::Star, SaturatingAdd(data.ReadStarData(), ui.starNum));
     int level = data.ReadLevelData();
     if (IntroducedKind(level)) PlayerPrefs::SetInt(IndexedKey(keys::Prop, ui.num + 1), 1);
-    PlayerPrefs::SetInt(keys::Level, level + 1);
+    PlayerPrefs::SetInt(keys::Level, SaturatingAdd(level, 1));
     if (data.ReadLevelData() > kLastLevel) PlayerPrefs::SetInt(keys::Level, 1);
     Invoke("Win", 1, [this] { Win(); });
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 #include "level/GameBtnManager.h"
 #include "level/IntroductionLevels.h"
 #include "level/LevelState.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/SpriteRenderer.h"
@@ -50,7 +52,8 @@ const std::string& Picture(const std::vector<std::string>& table, int skin) {
 }  // namespace
 
 float UIManager::TimeLimit() const {
-    return totalTime + static_cast<float>(PlayerPrefs::GetInt(kGameTime, 0));
+    // A damaged bonus below -300 s leaves the level no time at all, never less.
+    return std::max(0.0f, totalTime + static_cast<float>(PlayerPrefs::GetInt(kGameTime, 0)));
 }
 
 void UIManager::Start() {
@@ -96,7 +99,8 @@ void UIManager::FixedUpdate() {
     if (!LevelState::Instance->gameStart()) return;
     float step = Time::fixedDeltaTime;
     timer -= step;
-    float fill = std::clamp(timer / TimeLimit(), 0.0f, 1.0f);
+    float limit = TimeLimit();
+    float fill = limit > 0 ? std::clamp(timer / limit, 0.0f, 1.0f) : 0;
     progress->fillAmount = fill;
 
     if (fill <= 0) {
@@ -133,7 +137,14 @@ void UIManager::LoseStarsDownTo(int left) {
 }
 
 std::string UIManager::Clock(float seconds) {
-    int whole = static_cast<int>(seconds);
+    // Held to what an int counts: the time left may be nothing yet, or a bonus beyond it.
+    constexpr float kBeyondInt = 2147483648.0f;
+    int whole = 0;
+    if (seconds >= kBeyondInt) {
+        whole = std::numeric_limits<int>::max();
+    } else if (seconds > 0) {
+        whole = static_cast<int>(seconds);
+    }
     std::array<char, 16> label{};
     std::snprintf(label.data(), label.size(), "%02d:%02d", whole / 60, whole % 60);
     return label.data();
@@ -147,7 +158,8 @@ void UIManager::PayIncome() {
     DataManager& data = *DataManager::Instance;
     for (const Producer& p : kProducers)
         if (data.*p.flag)
-            PlayerPrefs::SetInt(keys::Coin, data.ReadCoinData() + PlayerPrefs::GetInt(p.income, 1));
+            PlayerPrefs::SetInt(
+                keys::Coin, SaturatingAdd(data.ReadCoinData(), PlayerPrefs::GetInt(p.income, 1)));
 }
 
 }  // namespace bt

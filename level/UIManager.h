@@ -41,9 +41,9 @@ class UIManager : public InstanceSlot<UIManager> {
     // the clock starts at once.
     void Explanation(int index);
 
-    // This level's limit in seconds: the base plus the town's stored bonus.
+    // This level's limit in seconds: the base plus the town's stored bonus, never below 0.
     [[nodiscard]] float TimeLimit() const;
-    // "mm:ss" of the whole seconds in `seconds`.
+    // "mm:ss" of the whole seconds in `seconds`, as many minutes as it takes; 00:00 for no time.
     [[nodiscard]] static std::string Clock(float seconds);
 
   private:

@@ -54,4 +54,12 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     Store().DeleteKey(key);
 }
 
+SaveProblem PlayerPrefs::saveProblem() {
+    return installed != nullptr ? installed->saveProblem() : SaveProblem::None;
+}
+
+void PlayerPrefs::RetryUnsaved() {
+    if (installed != nullptr) installed->RetryUnsaved();
+}
+
 }  // namespace bt

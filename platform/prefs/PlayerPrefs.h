@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/SaveProblem.h"
+
 namespace bt {
 
 class PrefStore;
@@ -25,6 +27,12 @@ class PlayerPrefs {
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+
+    // What keeps the latest changes from reaching the disk; None with no store installed, so
+    // that what only shows it needs none.
+    [[nodiscard]] static SaveProblem saveProblem();
+    // Writes the changes still waiting for the disk; does nothing with no store installed.
+    static void RetryUnsaved();
 };
 
 }  // namespace bt

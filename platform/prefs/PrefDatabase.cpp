@@ -1,11 +1,15 @@
 #include "platform/prefs/PrefDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bt {
 namespace {
@@ -13,8 +17,11 @@ namespace {
 // "BTPf" in the file header tells our stores apart from any other SQLite file.
 constexpr int32_t kApplicationId = 0x42545066;
 constexpr int32_t kSchemaVersion = 1;
-// Only another copy of the game holds the file's lock; give it time to finish its write.
+// Only another copy of the game holds the file's lock; give it time to finish its write. Once a
+// write has failed, retries must not stall the frame: they try the lock and give up at once.
 constexpr int kBusyTimeoutMs = 2000;
+// What one more change may need: a page of the largest size SQLite has, and the frame's header.
+constexpr uintmax_t kLogFrameBytes = 65536 + 24;
 
 // The kind column holds the PrefValue alternative's index: 0 int32, 1 float, 2 text. The loader
 // vets every row, so kind carries no CHECK constraint: with one, each upsert cost SQLite 3.40
@@ -79,8 +86,8 @@ std::string QueryText(sqlite3* db, const char* sql, const std::string& context) 
 }
 
 // Accepts a file that passes the integrity check and carries our mark; an empty file is laid
-// out as a new store.
-void Vet(sqlite3* db, const std::string& context) {
+// out as a new store. A sound database that is not ours to write is refused and left alone.
+void Vet(sqlite3* db, const std::string& file, const std::string& context) {
     const std::string check = QueryText(db, "PRAGMA quick_check(1)", context);
     if (check != "ok") throw PrefDatabase::NotAStore("integrity check: " + check);
     if (QueryInt(db, "SELECT count(*) FROM sqlite_schema", context) == 0) {
@@ -91,15 +98,49 @@ void Vet(sqlite3* db, const std::string& context) {
              context);
         return;
     }
-    if (QueryInt(db, "PRAGMA application_id", context) != kApplicationId ||
-        QueryInt(db, "PRAGMA user_version", context) != kSchemaVersion) {
-        throw PrefDatabase::NotAStore("it is not a Brick Town preference file");
+    if (QueryInt(db, "PRAGMA application_id", context) != kApplicationId) {
+        throw PrefStore::LeftUntouched(file +
+                                       " is not a Brick Town preference store but another "
+                                       "program's database; left it untouched");
+    }
+    const int64_t version = QueryInt(db, "PRAGMA user_version", context);
+    if (version > kSchemaVersion) {
+        throw PrefStore::LeftUntouched(
+            file + " was saved by a newer version of Brick Town (store version " +
+            std::to_string(version) + ", this one reads " + std::to_string(kSchemaVersion) +
+            "); left it untouched");
+    }
+    if (version < kSchemaVersion) {
+        throw PrefStore::LeftUntouched(file + " is a Brick Town store this version cannot use " +
+                                       "(store version " + std::to_string(version) +
+                                       "); left it untouched");
     }
 }
 
-PrefValue ReadValue(sqlite3_stmt* row, const std::string& key) {
+const char* TypeName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "NULL";
+    }
+}
+
+// The row's value when it holds what the store writes for its kind; else none, and why.
+std::optional<PrefValue> ReadValue(sqlite3_stmt* row, std::string& why) {
     const int type = sqlite3_column_type(row, 2);
-    switch (sqlite3_column_int64(row, 1)) {
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        why = std::string(TypeName(sqlite3_column_type(row, 1))) + " where its kind belongs";
+        return std::nullopt;
+    }
+    const int64_t kind = sqlite3_column_int64(row, 1);
+    switch (kind) {
         case 0:
             if (type == SQLITE_INTEGER) {
                 const int64_t value = sqlite3_column_int64(row, 2);
@@ -107,44 +148,60 @@ PrefValue ReadValue(sqlite3_stmt* row, const std::string& key) {
                     value <= std::numeric_limits<int32_t>::max()) {
                     return static_cast<int32_t>(value);
                 }
+                why = "the integer " + std::to_string(value) + ", beyond 32 bits";
+                return std::nullopt;
             }
-            break;
+            why = std::string(TypeName(type)) + " where an integer belongs";
+            return std::nullopt;
         case 1:
             if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, 2));
             // SQLite stores a NaN as NULL.
             if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
-            break;
+            why = std::string(TypeName(type)) + " where a float belongs";
+            return std::nullopt;
         case 2:
             if (type == SQLITE_TEXT) return ColumnText(row, 2);
-            break;
+            why = std::string(TypeName(type)) + " where a text belongs";
+            return std::nullopt;
         default:
-            break;
+            why = "a kind the store does not know (" + std::to_string(kind) + ")";
+            return std::nullopt;
     }
-    throw PrefDatabase::NotAStore("key \"" + key + "\" holds a value the store never writes");
 }
 
 // Only called on a file that is intact and carries our mark, so a statement that does not fit
 // its tables means someone changed their layout.
-Query PrepareOnLayout(sqlite3* db, const char* sql) {
+Query PrepareOnLayout(sqlite3* db, const char* sql, const std::string& file) {
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     Query query(raw, &sqlite3_finalize);
     if (rc != SQLITE_OK) {
-        throw PrefDatabase::NotAStore(std::string("unexpected layout: ") + sqlite3_errmsg(db));
+        throw PrefStore::LeftUntouched(file + " is a Brick Town store this version cannot use (" +
+                                       sqlite3_errmsg(db) + "); left it untouched");
     }
     return query;
 }
 
-void Load(sqlite3* db, PrefStore::Map& values, const std::string& context) {
-    const Query rows = PrepareOnLayout(db, kSelectAll);
+// Fills values with every row it can read. A row it cannot is left in the file for whoever wrote
+// it and only described in unreadable: the rest of the progress must not go with it.
+void Load(sqlite3* db, const Query& rows, PrefStore::Map& values,
+          std::vector<std::string>& unreadable, const std::string& context) {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(rows.get(), 0) != SQLITE_TEXT) {
-            throw PrefDatabase::NotAStore("a key that is not text");
+        const int keyType = sqlite3_column_type(rows.get(), 0);
+        if (keyType != SQLITE_TEXT) {
+            unreadable.push_back(std::string("a row whose key is ") + TypeName(keyType) +
+                                 " instead of a text");
+            continue;
         }
         std::string key = ColumnText(rows.get(), 0);
-        PrefValue value = ReadValue(rows.get(), key);
-        values.insert_or_assign(std::move(key), std::move(value));
+        std::string why;
+        std::optional<PrefValue> value = ReadValue(rows.get(), why);
+        if (!value) {
+            unreadable.push_back("key \"" + key + "\" holds " + why);
+            continue;
+        }
+        values.insert_or_assign(std::move(key), std::move(*value));
     }
     if (rc != SQLITE_DONE) Fail(db, rc, context);
 }
@@ -155,10 +212,26 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                       static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// SQLite tells a full disk by SQLITE_FULL, but the process's file-size limit and a quota reach
+// it as a plain failed write; ask the system whether the file can still grow by a log frame.
+bool NoRoomLeft(const std::string& file) {
+    struct statvfs disk {};
+    if (statvfs(file.c_str(), &disk) == 0 && disk.f_bavail == 0) return true;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+    for (const std::string& grown : {file, file + "-wal"}) {
+        std::error_code absent;
+        const uintmax_t size = std::filesystem::file_size(grown, absent);
+        if (!absent && size + kLogFrameBytes > limit.rlim_cur) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& file,
-                                                 PrefStore::Map& values) {
+                                                 PrefStore::Map& values,
+                                                 std::vector<std::string>& unreadable) {
     const std::string context = "cannot use the preference store " + file.string();
     sqlite3* raw = nullptr;
     const int rc =
@@ -166,32 +239,74 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& fi
     Connection db(raw, &sqlite3_close);
     if (rc != SQLITE_OK) Fail(db.get(), rc, context);
     // Until the file is proven ours, closing must not checkpoint its write-ahead log into it: a
-    // file that gets moved aside keeps exactly the bytes it had.
+    // file that gets moved aside or refused keeps exactly the bytes it had.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    Vet(db.get(), context);
+    Query rows(nullptr, &sqlite3_finalize);
+    Query upsert(nullptr, &sqlite3_finalize);
+    Query erase(nullptr, &sqlite3_finalize);
+    try {
+        Vet(db.get(), file.string(), context);
+        // Every statement is fitted to the tables before anything is written, so a refused
+        // file is not even switched to write-ahead logging.
+        rows = PrepareOnLayout(db.get(), kSelectAll, file.string());
+        upsert = PrepareOnLayout(db.get(), kUpsert, file.string());
+        erase = PrepareOnLayout(db.get(), kErase, file.string());
+    } catch (const PrefStore::LeftUntouched&) {
+        // A refused file stays where it is, so it may close as SQLite always closes: nothing
+        // was written, and the side files that reading made go away with the connection.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        throw;
+    }
     if (QueryText(db.get(), "PRAGMA journal_mode = WAL", context) != "wal") {
         throw std::runtime_error(context + ": write-ahead logging is not available");
     }
     Exec(db.get(), "PRAGMA synchronous = NORMAL", context);
-    Load(db.get(), values, context);
-    Query upsert = PrepareOnLayout(db.get(), kUpsert);
-    Query erase = PrepareOnLayout(db.get(), kErase);
+    Load(db.get(), rows, values, unreadable, context);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::unique_ptr<PrefDatabase>(
-        new PrefDatabase(file, std::move(db), std::move(upsert), std::move(erase)));
+        new PrefDatabase(std::move(db), std::move(upsert), std::move(erase)));
 }
 
-PrefDatabase::PrefDatabase(std::filesystem::path file, Connection db, Statement upsert,
-                           Statement erase)
-    : file_(std::move(file)),
-      db_(std::move(db)),
-      upsert_(std::move(upsert)),
-      erase_(std::move(erase)) {}
+PrefDatabase::PrefDatabase(Connection db, Statement upsert, Statement erase)
+    : db_(std::move(db)), upsert_(std::move(upsert)), erase_(std::move(erase)) {}
 
 PrefDatabase::~PrefDatabase() = default;
 
-void PrefDatabase::Write(std::string_view key, const PrefValue& value) {
+std::optional<PrefDatabase::Failure> PrefDatabase::Apply(std::span<const Change> changes) {
+    if (changes.empty()) return std::nullopt;
+    // One change is its own transaction; a batch of retried ones lands together or not at all.
+    const bool batch = changes.size() > 1;
+    if (batch && sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return Failed();
+    for (const Change& change : changes) {
+        sqlite3_stmt* statement =
+            change.value != nullptr ? Bind(change.key, *change.value) : Bind(change.key);
+        const int rc = sqlite3_step(statement);
+        // The failure is read before the reset can touch the connection's error state.
+        std::optional<Failure> failure;
+        if (rc != SQLITE_DONE) failure = Failed();
+        sqlite3_reset(statement);
+        if (failure) {
+            if (sqlite3_get_autocommit(db_.get()) == 0)
+                sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return failure;
+        }
+    }
+    if (batch && sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::optional<Failure> failure = Failed();
+        if (sqlite3_get_autocommit(db_.get()) == 0)
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return failure;
+    }
+    return std::nullopt;
+}
+
+void PrefDatabase::WaitForLocks(bool wait) {
+    sqlite3_busy_timeout(db_.get(), wait ? kBusyTimeoutMs : 0);
+}
+
+sqlite3_stmt* PrefDatabase::Bind(std::string_view key, const PrefValue& value) {
     sqlite3_stmt* statement = upsert_.get();
     BindText(statement, 1, key);
     sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
@@ -202,23 +317,28 @@ void PrefDatabase::Write(std::string_view key, const PrefValue& value) {
     } else {
         BindText(statement, 3, std::get<std::string>(value));
     }
-    Run(statement, "save", key);
+    return statement;
 }
 
-void PrefDatabase::Erase(std::string_view key) {
+sqlite3_stmt* PrefDatabase::Bind(std::string_view key) {
     BindText(erase_.get(), 1, key);
-    Run(erase_.get(), "delete", key);
+    return erase_.get();
 }
 
-void PrefDatabase::Run(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
-    const int rc = sqlite3_step(statement);
-    // Keep this step's message before the reset can touch the connection's error state.
-    const std::string reason = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db_.get());
-    sqlite3_reset(statement);
-    if (rc != SQLITE_DONE) {
-        throw std::runtime_error("cannot " + std::string(what) + " preference \"" +
-                                 std::string(key) + "\" in " + file_.string() + ": " + reason);
+PrefDatabase::Failure PrefDatabase::Failed() const {
+    const int rc = sqlite3_extended_errcode(db_.get());
+    const int primary = rc & 0xff;
+    Failure failure{SaveProblem::CannotWrite, sqlite3_errmsg(db_.get())};
+    const bool failedToGrow = rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_TRUNCATE;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        failure.problem = SaveProblem::Busy;
+    } else if (primary == SQLITE_FULL) {
+        failure.problem = SaveProblem::DiskFull;
+    } else if (failedToGrow && NoRoomLeft(sqlite3_db_filename(db_.get(), "main"))) {
+        failure.problem = SaveProblem::DiskFull;
+        failure.reason += ", no room left for the file";
     }
+    return failure;
 }
 
 }  // namespace bt

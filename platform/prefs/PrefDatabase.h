@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/prefs/PrefStore.h"
 
@@ -13,38 +17,55 @@ struct sqlite3_stmt;
 namespace bt {
 
 // Owns the SQLite connection behind the preference store: vets the file, loads its rows and
-// writes single changes, each in its own transaction.
+// writes changes, each in its own transaction or a batch in one.
 class PrefDatabase {
   public:
-    // The file could be read but is not a preference store: garbage, corrupt pages, a foreign
-    // schema or rows the store never writes.
+    // The file is no database at all, or one that fails its integrity check.
     class NotAStore : public std::runtime_error {
       public:
         using std::runtime_error::runtime_error;
     };
 
-    // Opens or creates the file and fills values with its rows. Throws NotAStore as above, or
-    // std::runtime_error when the file cannot be used for any other reason.
+    // One change for the file: the key's new value, or nullptr to delete the key.
+    struct Change {
+        std::string_view key;
+        const PrefValue* value;
+    };
+    // Why a change did not reach the file.
+    struct Failure {
+        SaveProblem problem;
+        std::string reason;  // SQLite's and the system's words, one line
+    };
+
+    // Opens or creates the file and fills values with the rows it can read; a row it cannot
+    // read stays in the file and gets one line in unreadable. Throws NotAStore as above,
+    // PrefStore::LeftUntouched for a sound database it must not write, or std::runtime_error
+    // when the file cannot be used for any other reason.
     static std::unique_ptr<PrefDatabase> Open(const std::filesystem::path& file,
-                                              PrefStore::Map& values);
+                                              PrefStore::Map& values,
+                                              std::vector<std::string>& unreadable);
 
     ~PrefDatabase();
     PrefDatabase(const PrefDatabase&) = delete;
     PrefDatabase& operator=(const PrefDatabase&) = delete;
 
-    // Both throw std::runtime_error when the change did not reach the file.
-    void Write(std::string_view key, const PrefValue& value);
-    void Erase(std::string_view key);
+    // Writes the changes, all of them or none; what was in the file before stays whole either
+    // way. Gives the failure when they did not land.
+    [[nodiscard]] std::optional<Failure> Apply(std::span<const Change> changes);
+    // Whether a write waits up to 2 s for another process's lock on the file or gives up at once.
+    void WaitForLocks(bool wait);
 
   private:
     using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    PrefDatabase(std::filesystem::path file, Connection db, Statement upsert, Statement erase);
+    PrefDatabase(Connection db, Statement upsert, Statement erase);
 
-    void Run(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+    // The upsert, or with no value the delete, bound to key.
+    sqlite3_stmt* Bind(std::string_view key, const PrefValue& value);
+    sqlite3_stmt* Bind(std::string_view key);
+    [[nodiscard]] Failure Failed() const;
 
-    std::filesystem::path file_;
     // Declared before the statements so that they are finalized before the connection closes.
     Connection db_;
     Statement upsert_;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/prefs/PrefDatabase.h"
 
@@ -85,29 +86,45 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& dir) {
     }
     const fs::path file = dir / kFileName;
     Map values;
+    std::vector<std::string> unreadable;
+    std::unique_ptr<PrefDatabase> db;
     try {
-        auto db = PrefDatabase::Open(file, values);
-        return std::unique_ptr<PrefStore>(new PrefStore(std::move(db), std::move(values)));
+        db = PrefDatabase::Open(file, values, unreadable);
     } catch (const PrefDatabase::NotAStore& broken) {
         const fs::path aside = MoveAside(file);
         std::cerr << OneLine("bricktown: " + file.string() + " is not a valid preference store (" +
                              broken.what() + "); moved it to " + aside.string() +
                              " and started fresh")
                   << std::endl;
+        values.clear();
+        unreadable.clear();
+        db = PrefDatabase::Open(file, values, unreadable);
     }
-    values.clear();
-    auto db = PrefDatabase::Open(file, values);
-    return std::unique_ptr<PrefStore>(new PrefStore(std::move(db), std::move(values)));
+    for (const std::string& row : unreadable) {
+        std::cerr << OneLine("bricktown: " + file.string() + ": " + row +
+                             "; it reads as absent and stays in the file as it is")
+                  << std::endl;
+    }
+    return std::unique_ptr<PrefStore>(new PrefStore(std::move(db), file, std::move(values)));
 }
 
 std::unique_ptr<PrefStore> PrefStore::InMemory() {
-    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}));
+    return std::unique_ptr<PrefStore>(new PrefStore(nullptr, {}, {}));
 }
 
-PrefStore::PrefStore(std::unique_ptr<PrefDatabase> db, Map values)
-    : db_(std::move(db)), values_(std::move(values)) {}
+PrefStore::PrefStore(std::unique_ptr<PrefDatabase> db, fs::path file, Map values)
+    : db_(std::move(db)), file_(std::move(file)), values_(std::move(values)) {}
 
-PrefStore::~PrefStore() = default;
+PrefStore::~PrefStore() {
+    if (unsaved_.empty()) return;
+    db_->WaitForLocks(true);
+    RetryUnsaved();
+    if (unsaved_.empty()) return;
+    std::string keys;
+    for (const std::string& key : unsaved_) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    std::cerr << OneLine("bricktown: could not save " + keys + " to " + file_.string())
+              << std::endl;
+}
 
 int32_t PrefStore::GetInt(std::string_view key, int32_t def) const {
     const auto* value = Find<int32_t>(values_, key);
@@ -139,21 +156,69 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
 void PrefStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
-    if (db_) db_->Erase(key);
     values_.erase(it);
+    Save(key);
 }
 
 void PrefStore::Set(std::string_view key, PrefValue value) {
     const auto it = values_.find(key);
-    // An unchanged value is already on disk; the game re-saves some keys every step.
+    // An unchanged value is on disk or already waiting for it; the game re-saves some keys
+    // every step.
     if (it != values_.end() && SameValue(it->second, value)) return;
-    // Disk first: a failed write throws before the in-memory copy could run ahead of the file.
-    if (db_) db_->Write(key, value);
     if (it != values_.end()) {
         it->second = std::move(value);
     } else {
         values_.emplace(std::string(key), std::move(value));
     }
+    Save(key);
+}
+
+void PrefStore::Save(std::string_view key) {
+    if (!db_) return;
+    if (unsaved_.empty()) {
+        const auto it = values_.find(key);
+        const PrefDatabase::Change change{key, it != values_.end() ? &it->second : nullptr};
+        const auto failure = db_->Apply({&change, 1});
+        if (!failure) return;
+        unsaved_.emplace(key);
+        Refused(failure->problem, failure->reason);
+        return;
+    }
+    unsaved_.emplace(key);
+    RetryUnsaved();
+}
+
+void PrefStore::RetryUnsaved() {
+    if (unsaved_.empty()) return;
+    std::vector<PrefDatabase::Change> changes;
+    changes.reserve(unsaved_.size());
+    for (const std::string& key : unsaved_) {
+        const auto it = values_.find(key);
+        changes.push_back({key, it != values_.end() ? &it->second : nullptr});
+    }
+    if (const auto failure = db_->Apply(changes)) {
+        Refused(failure->problem, failure->reason);
+        return;
+    }
+    unsaved_.clear();
+    Landed();
+}
+
+void PrefStore::Refused(SaveProblem problem, const std::string& reason) {
+    if (problem == problem_) return;
+    problem_ = problem;
+    // Retries come every second from the frame thread; none of them may stall it.
+    db_->WaitForLocks(false);
+    std::cerr << OneLine("bricktown: cannot save to " + file_.string() + " (" + reason +
+                         "); progress stays in memory and is saved again once it can be")
+              << std::endl;
+}
+
+void PrefStore::Landed() {
+    if (problem_ == SaveProblem::None) return;
+    problem_ = SaveProblem::None;
+    db_->WaitForLocks(true);
+    std::cerr << "bricktown: saving to " << file_.string() << " again" << std::endl;
 }
 
 }  // namespace bt

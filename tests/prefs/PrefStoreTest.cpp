@@ -1,7 +1,6 @@
 #include "platform/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/prefs/PrefFiles.h"
 #include "tests/prefs/PrefTestDir.h"
 
 namespace bt {
@@ -31,31 +31,10 @@ bool IsCorruptName(const std::string& name) {
 
 namespace fs = std::filesystem;
 
-void Sql(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    EXPECT_EQ(rc, SQLITE_OK) << (error != nullptr ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 void Put(PrefStore& store, const std::string& key, const PrefValue& value) {
     if (const auto* number = std::get_if<int32_t>(&value)) store.SetInt(key, *number);
     if (const auto* real = std::get_if<float>(&value)) store.SetFloat(key, *real);
     if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
-}
-
-std::vector<fs::path> AsideFiles(const fs::path& dir) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) {
-            found.push_back(entry.path());
-        }
-    }
-    std::sort(found.begin(), found.end());
-    return found;
 }
 
 TEST(PrefStore, EveryKindSurvivesReopen) {
@@ -203,18 +182,6 @@ TEST(PrefStore, BrokenFileIsMovedAsideAndStoreStartsFresh) {
              for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(i * 7919 % 251);
              PrefTestDir::Write(file, bytes);
              PrefTestDir::Write(file.string() + "-wal", "not a log");
-         }},
-        {"another program's database",
-         [](const fs::path& file) { Sql(file, "CREATE TABLE scores(name, points);"); }},
-        {"store whose table layout changed",
-         [](const fs::path& file) {
-             MakeStoreWithRows(file, 1);
-             Sql(file, "ALTER TABLE prefs RENAME COLUMN kind TO sort;");
-         }},
-        {"store with a text where an integer belongs",
-         [](const fs::path& file) {
-             MakeStoreWithRows(file, 1);
-             Sql(file, "UPDATE prefs SET kind = 0;");
          }},
         {"store with a damaged page",
          [](const fs::path& file) {
