@@ -1,5 +1,7 @@
 #include "town/BuildPrices.h"
 
+#include "platform/core/Saturating.h"
+
 namespace bt {
 
 BuildPrice BuildCost(Build build) {
@@ -19,13 +21,13 @@ BuildPrice BuildCost(Build build) {
 BuildPrice UpgradeCost(Build build, int grade) {
     switch (build) {
         case Build::Bread:
-            return {2000 * grade, 8 * grade + 12};
+            return {SaturatingMulAdd(2000, grade, 0), SaturatingMulAdd(8, grade, 12)};
         case Build::Hamburger:
-            return {9000 * grade - 4500, 12 * grade + 23};
+            return {SaturatingMulAdd(9000, grade, -4500), SaturatingMulAdd(12, grade, 23)};
         case Build::Cheese:
-            return {500 * grade + 500, 5 * grade + 10};
+            return {SaturatingMulAdd(500, grade, 500), SaturatingMulAdd(5, grade, 10)};
         case Build::Sugar:
-            return {4500 * grade - 1500, 10 * grade + 20};
+            return {SaturatingMulAdd(4500, grade, -1500), SaturatingMulAdd(10, grade, 20)};
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -330,11 +331,12 @@ void MainBtnManager::Renew(Build _build) {
     upgradeTitle->sprite = Title(_build);
     upgradeName->text = LocalizationManager::Translate(TownTexts::NameKey(_build));
     gradeOld->text = TownTexts::Grade(language, grade);
-    gradeNew->text = TownTexts::Grade(language, grade + 1);
+    gradeNew->text = TownTexts::Grade(language, SaturatingAdd(grade, 1));
     int income = PlayerPrefs::GetInt(BuildKey(_build, "Income"), 1);
     incomeOld->text = TownTexts::Income(language, income);
-    incomeNew->text = TownTexts::IncomeNext(income + 1);
-    int bonus = PlayerPrefs::GetInt(kGameTime, 10) + 5 * PlayerPrefs::GetInt(kCount, 0);
+    incomeNew->text = TownTexts::IncomeNext(SaturatingAdd(income, 1));
+    int bonus =
+        SaturatingMulAdd(5, PlayerPrefs::GetInt(kCount, 0), PlayerPrefs::GetInt(kGameTime, 10));
     gameTime->text = "+" + std::to_string(bonus) + "/s";
     starNumber->text = Times(starUpgrade);
     coinNumber->text = Times(coinUpgrade);
@@ -347,11 +349,11 @@ void MainBtnManager::Upgrade() {
     Play("miss");
     std::string gradeKey = BuildKey(build, "Grade");
     std::string incomeKey = BuildKey(build, "Income");
-    PlayerPrefs::SetInt(gradeKey, PlayerPrefs::GetInt(gradeKey, 1) + 1);
-    PlayerPrefs::SetInt(incomeKey, PlayerPrefs::GetInt(incomeKey, 1) + 1);
+    PlayerPrefs::SetInt(gradeKey, SaturatingAdd(PlayerPrefs::GetInt(gradeKey, 1), 1));
+    PlayerPrefs::SetInt(incomeKey, SaturatingAdd(PlayerPrefs::GetInt(incomeKey, 1), 1));
     int count = PlayerPrefs::GetInt(kCount, 0);
-    PlayerPrefs::SetInt(kGameTime, PlayerPrefs::GetInt(kGameTime, 10) + 5 * count);
-    PlayerPrefs::SetInt(kCount, count + 1);
+    PlayerPrefs::SetInt(kGameTime, SaturatingMulAdd(5, count, PlayerPrefs::GetInt(kGameTime, 10)));
+    PlayerPrefs::SetInt(kCount, SaturatingAdd(count, 1));
     PlayerPrefs::SetInt(keys::Coin, Coins() - coinUpgrade);
     coinNum->text = std::to_string(Coins());
     PlayerPrefs::SetInt(keys::Star, Stars() - starUpgrade);
@@ -377,7 +379,7 @@ void MainBtnManager::AddCoin() {
 void MainBtnManager::AddCoinAd() {
     Play("get");
     CashFlyAni(cashImgTemplate, cashText);
-    PlayerPrefs::SetInt(keys::Coin, Coins() + kCoinAdReward);
+    PlayerPrefs::SetInt(keys::Coin, SaturatingAdd(Coins(), kCoinAdReward));
     coinNum->text = std::to_string(Coins());
     AddCoinClose();
 }

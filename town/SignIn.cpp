@@ -7,6 +7,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/Culture.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Saturating.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
@@ -113,21 +114,21 @@ void SignIn::ShowClaimed() {
 }
 
 void SignIn::Power(int num) {
-    int power = DataManager::Instance->ReadPowerData() + num;
+    int power = SaturatingAdd(DataManager::Instance->ReadPowerData(), num);
     PlayerPrefs::SetInt(keys::Power, power);
     town.power.label->text = std::to_string(power) + "/10";
     town.power.flyIn();
 }
 
 void SignIn::Coin(int num) {
-    int coin = DataManager::Instance->ReadCoinData() + num;
+    int coin = SaturatingAdd(DataManager::Instance->ReadCoinData(), num);
     PlayerPrefs::SetInt(keys::Coin, coin);
     town.coin.label->text = std::to_string(coin);
     town.coin.flyIn();
 }
 
 void SignIn::Star(int num) {
-    int star = DataManager::Instance->ReadStarData() + num;
+    int star = SaturatingAdd(DataManager::Instance->ReadStarData(), num);
     PlayerPrefs::SetInt(keys::Star, star);
     town.star.label->text = std::to_string(star);
     town.star.flyIn();

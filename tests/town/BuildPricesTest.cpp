@@ -20,6 +20,9 @@ TEST(BuildPricesTest, UpgradePricesGrowWithTheGrade) {
         {Build::Bread, 10, 20000, 92},    {Build::Hamburger, 10, 85500, 143},
         {Build::Cheese, 10, 5500, 60},    {Build::Sugar, 10, 43500, 120},
         {Build::Bread, 100, 200000, 812},
+        // A stored grade near the top: the price stops at the largest int rather than wrapping.
+        {Build::Hamburger, 2147483647, 2147483647, 2147483647},
+        {Build::Bread, 1073741824, 2147483647, 2147483647},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(BuildName(c.build)) + " grade " + std::to_string(c.grade));
