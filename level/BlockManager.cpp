@@ -16,9 +16,7 @@
 
 namespace bt {
 
-namespace {
-constexpr int kLastLevel = 100;
-}
+namespace {}
 
 void BlockManager::Start() {
     blocks = static_cast<int>(gameObject().childCount());
@@ -34,7 +32,8 @@ void BlockManager::BlockGetDestroy() {
     int level = data.ReadLevelData();
     if (IntroducedKind(level)) PlayerPrefs::SetInt(IndexedKey(keys::Prop, ui.num + 1), 1);
     PlayerPrefs::SetInt(keys::Level, SaturatingAdd(level, 1));
-    if (data.ReadLevelData() > kLastLevel) PlayerPrefs::SetInt(keys::Level, 1);
+    if (PlayerPrefs::GetInt(keys::Level, 1) > DataManager::kLevelCount)
+        PlayerPrefs::SetInt(keys::Level, 1);
     Invoke("Win", 1, [this] { Win(); });
 }
 

@@ -59,7 +59,9 @@ int DataManager::ReadStarData() const {
     return PlayerPrefs::GetInt(keys::Star, 0);
 }
 int DataManager::ReadLevelData() const {
-    return PlayerPrefs::GetInt(keys::Level, 1);
+    // A number with no level file behind it reads as the first level, so the game goes on.
+    int level = PlayerPrefs::GetInt(keys::Level, 1);
+    return level >= 1 && level <= kLevelCount ? level : 1;
 }
 
 void DataManager::LanguageSwitch() {

@@ -61,6 +61,7 @@ class DataManager : public InstanceSlot<DataManager> {
     [[nodiscard]] int ReadCoinData() const;
     [[nodiscard]] int ReadPowerData() const;
     [[nodiscard]] int ReadStarData() const;
+    static constexpr int kLevelCount = 100;  // levels 1 to 100; after the last comes the first
     [[nodiscard]] int ReadLevelData() const;
 
     // Skin states (0 locked, 1 unlocked, 2 in use), as SkinShop keeps them.

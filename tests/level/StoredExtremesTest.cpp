@@ -68,13 +68,13 @@ TEST_F(StoredExtremesTest, BalancesStopAtTheLargestInt) {
     Restart();
     PlayerPrefs::SetInt("Star", kMax - 1);
     StartLevel();
-    // Only the win reads it: no level of that number could be brought in.
+    // A stored level with no file behind it plays as the first one.
     PlayerPrefs::SetInt("Level", kMax);
     Hud().starNum = 3;
     BlockManager& count = *BlockManager::Instance;
     for (int left = count.blocks; left > 0; --left) count.BlockGetDestroy();
     EXPECT_EQ(PlayerPrefs::GetInt("Star"), kMax);
-    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Level"), 2);
 }
 
 }  // namespace
