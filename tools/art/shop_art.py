@@ -1,0 +1,76 @@
+"""The skin shop's own sprites: its board (the title ribbon is the panels' own), the two tab looks, the entry cards, the stage a
+paddle is shown on and the in-use mark. The game draws the titles, prices and previews on them."""
+
+import icons
+from palette import CREAM, GOLD, INK, MINT, SKY, TOMATO, WHITE, mix, shade, tint
+from svg import Svg
+
+SHADOW = 0.2
+
+
+def board(write):
+    svg = Svg(1000, 1700)
+    svg.rect(10, 100, 980, 1590, 64, fill=INK, opacity=0.25)
+    svg.rect(10, 80, 980, 1590, 64, fill=mix(CREAM, INK, 0.45),
+             stroke=shade(CREAM, 0.55), stroke_width=6)
+    svg.rect(18, 88, 964, 1566, 58, fill=CREAM)
+    svg.rect(18, 88, 964, 22, 11, fill=WHITE, opacity=0.5)
+    write("shop/board.svg", svg)
+
+
+def tabs(write):
+    for name, face, text_room in (("tab_on", GOLD, 0.45), ("tab_off", mix(CREAM, INK, 0.2), 0.2)):
+        svg = Svg(420, 130)
+        svg.rect(6, 14, 408, 110, 34, fill=INK, opacity=SHADOW)
+        svg.rect(6, 6, 408, 110, 34, fill=shade(face, 0.25), stroke=shade(face, 0.45),
+                 stroke_width=5)
+        gloss = svg.linear(0, 8, 0, 100, [(0, tint(face, text_room)), (1, face)])
+        svg.rect(9, 9, 402, 96, 31, fill=gloss)
+        svg.rect(40, 16, 340, 18, 9, fill=WHITE, opacity=0.35)
+        write(f"shop/{name}.svg", svg)
+
+
+def _card(svg, w, h, window_h):
+    svg.rect(4, 12, w - 8, h - 16, 30, fill=INK, opacity=SHADOW)
+    svg.rect(4, 4, w - 8, h - 16, 30, fill=WHITE, stroke=shade(GOLD, 0.35), stroke_width=4)
+    svg.rect(18, 18, w - 36, window_h, 22, fill=mix(CREAM, GOLD, 0.22))
+    svg.rect(18, 18, w - 36, 10, 5, fill=shade(mix(CREAM, GOLD, 0.22), 0.1), opacity=0.6)
+
+
+def entries(write):
+    svg = Svg(300, 330)
+    _card(svg, 300, 330, 170)
+    write("shop/entry_plate.svg", svg)
+    svg = Svg(300, 560)
+    _card(svg, 300, 560, 400)
+    write("shop/entry_background.svg", svg)
+
+
+def stage(write):
+    """A bit of level sky for a paddle to be shown in, with a ball about to land on it."""
+    svg = Svg(260, 150)
+    sky = svg.linear(0, 0, 0, 150, [(0, tint(SKY, 0.55)), (1, tint(MINT, 0.6))])
+    svg.rect(0, 0, 260, 150, 22, fill=sky)
+    svg.circle(200, 40, 20, fill=WHITE, opacity=0.5)
+    svg.circle(222, 46, 14, fill=WHITE, opacity=0.5)
+    svg.circle(130, 58, 19, fill=INK, opacity=SHADOW)
+    svg.circle(130, 54, 19, fill=TOMATO, stroke=shade(TOMATO, 0.45), stroke_width=3)
+    svg.ellipse(124, 47, 7, 4, fill=WHITE, opacity=0.5)
+    write("shop/stage.svg", svg)
+
+
+def using_mark(write):
+    svg = Svg(240, 100)
+    svg.rect(4, 12, 232, 84, 40, fill=INK, opacity=SHADOW)
+    svg.rect(4, 4, 232, 84, 40, fill=tint(MINT, 0.55), stroke=shade(MINT, 0.35), stroke_width=4)
+    svg.circle(46, 46, 28, fill=MINT, stroke=shade(MINT, 0.45), stroke_width=3)
+    icons.check(svg, 46, 46, 36, CREAM, shade(MINT, 0.45))
+    write("shop/using.svg", svg)
+
+
+def shop(write):
+    board(write)
+    tabs(write)
+    entries(write)
+    stage(write)
+    using_mark(write)
