@@ -1,6 +1,7 @@
 #include "town/MainScene.h"
 
 #include "ads/AdsWrapper.h"
+#include "ads/SceneServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -10,7 +11,6 @@
 #include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
-#include "ads/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/MainBtnManager.h"
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
 #include "town/ShopBackground.h"
+#include "town/ShopCover.h"
 #include "town/ShopPlate.h"
 
 namespace bt {
@@ -27,20 +29,20 @@ using SceneKit::AddImage;
 using SceneKit::AddLabel;
 using SceneKit::Place;
 
-constexpr Vec2 kBoardSize{1000, 1700};
-constexpr Vec2 kViewSize{900, 1300};
-constexpr float kViewTop = 330;  // below the tabs, from the board's top edge
+// The lists fill the screen below the awning, down to a small margin.
+constexpr float kViewTop = 372;
+constexpr float kViewBottom = 110;  // clear of the banner along the bottom
 constexpr int kColumns = 3;
-constexpr float kEntryWidth = 280;
-constexpr float kColumnStep = 300;
+constexpr float kEntryWidth = 310;
+constexpr float kColumnStep = 336;
 constexpr float kRowGap = 24;
 constexpr float kListPadding = 20;
 // Entry heights keep their card art's proportions.
-constexpr float kPlateEntryHeight = 308;
-constexpr float kBackgroundEntryHeight = 523;
+constexpr float kPlateEntryHeight = 341;
+constexpr float kBackgroundEntryHeight = 579;
 // The buttons and the price share one spot along an entry's bottom.
-constexpr Vec2 kButtonSize{240, 96};
-constexpr float kButtonY = 66;
+constexpr Vec2 kButtonSize{262, 100};
+constexpr float kButtonY = 72;
 constexpr int kByAds = 0;
 
 RectTransform& RectOf(const Component& c) {
@@ -63,9 +65,9 @@ Text& AddCaption(RectTransform& parent, const std::string& key, int fontSize, Co
 }
 
 // One tab button with its two looks; returns the button.
-Button& AddTab(const std::string& name, RectTransform& board, const std::string& key,
+Button& AddTab(const std::string& name, RectTransform& screen, const std::string& key,
                const std::string& looks, float x, GameObject*& after, GameObject*& forward) {
-    Image& hit = AddImage(name, board, "", {0.5f, 1}, {420, 130}, {x, -240});
+    Image& hit = AddImage(name, screen, "", {0.5f, 1}, {420, 130}, {x, -248});
     hit.color = {1, 1, 1, 0};  // catches taps, draws nothing: the looks below draw the tab
     RectTransform& rect = RectOf(hit);
     for (auto [look, sprite] : {std::pair{"After", "sprites/shop/tab_on.svg"},
@@ -82,12 +84,12 @@ Button& AddTab(const std::string& name, RectTransform& board, const std::string&
 void AddPreview(RectTransform& entry, const std::string& look, bool plate) {
     if (plate) {
         Image& stage =
-            AddImage("preview", entry, "sprites/shop/stage.svg", {0.5f, 1}, {246, 142}, {0, -96});
+            AddImage("preview", entry, "sprites/shop/stage.svg", {0.5f, 1}, {272, 157}, {0, -97});
         stage.raycastTarget = false;
-        AddImage("look", RectOf(stage), look, {0.5f, 0}, {222, 36}, {0, 34}).raycastTarget = false;
+        AddImage("look", RectOf(stage), look, {0.5f, 0}, {240, 39}, {0, 38}).raycastTarget = false;
         return;
     }
-    AddImage("preview", entry, look, {0.5f, 1}, {208, 370}, {0, -203}).raycastTarget = false;
+    AddImage("preview", entry, look, {0.5f, 1}, {233, 414}, {0, -226}).raycastTarget = false;
 }
 
 struct EntryStyle {
@@ -116,7 +118,7 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     if (unlockWay == kByAds) {
         // No ad is ready as the town opens; the ad network's answer makes the button ready.
         Image& marker = AddImage("notReady", RectOf(unlock), "sprites/ui/not_ready.svg", {1, 1},
-                                 {56, 56}, {-10, -6});
+                                 {60, 60}, {-12, -8});
         marker.raycastTarget = false;
         unlock.interactable = false;
         shop.btn.push_back(&unlock);
@@ -125,17 +127,17 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     Button& useButton =
         AddBareButton("Use", entry, "sprites/ui/button_blue.svg", {0.5f, 0}, kButtonSize, spot);
     useButton.onClick.AddListener(std::move(use), useHandler);
-    AddCaption(RectOf(useButton), "shopUse", 50, Palette::kCream, {200, 70}, {0, 4}, Palette::kInk);
+    AddCaption(RectOf(useButton), "shopUse", 52, Palette::kCream, {220, 74}, {0, 4}, Palette::kInk);
     useButton.gameObject().SetActive(false);
 
-    Image& inUse = AddImage("Using", entry, "sprites/shop/using.svg", {0.5f, 0}, {240, 100}, spot);
-    AddCaption(RectOf(inUse), "shopUsing", 40, Palette::kCream, {150, 70}, {36, 4}, Palette::kInk);
+    Image& inUse = AddImage("Using", entry, "sprites/shop/using.svg", {0.5f, 0}, {262, 109}, spot);
+    AddCaption(RectOf(inUse), "shopUsing", 44, Palette::kCream, {170, 76}, {40, 4}, Palette::kInk);
     inUse.gameObject().SetActive(false);
 
-    AddImage("PriceIcon", entry, "", {0.5f, 0}, {64, 64}, {-64, kButtonY + 4}).raycastTarget =
+    AddImage("PriceIcon", entry, "", {0.5f, 0}, {64, 64}, {-72, kButtonY + 4}).raycastTarget =
         false;
     Text& price =
-        AddLabel("Price", entry, "", 52, Palette::kCream, {0.5f, 0}, {130, 76}, {34, kButtonY + 4});
+        AddLabel("Price", entry, "", 54, Palette::kCream, {0.5f, 0}, {150, 76}, {36, kButtonY + 4});
     price.bold = true;
     auto& outline = price.gameObject().AddComponent<Outline>();
     outline.effectColor = Palette::kInk;
@@ -147,13 +149,15 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
 // A scroll view under the tabs with one entry per skin; returns the view.
 template <class Shop>
 RectTransform& AddList(const std::string& name, const std::string& contentName,
-                       RectTransform& board, const SkinShop& skins, const EntryStyle& style,
+                       RectTransform& screen, const SkinShop& skins, const EntryStyle& style,
                        void (Shop::*use)(), const std::string& useHandler, Shop*& shop) {
-    Image& view = AddImage(name, board, "", {0.5f, 1}, kViewSize, {0, -kViewTop - kViewSize.y / 2});
-    // Also what the wheel and a drag in the gaps between entries land on.
-    view.color = Palette::kGold;
-    view.color.a = 0.16f;
+    Image& view = AddImage(name, screen, "", {0.5f, 0.5f}, {});
+    // Draws nothing (the backdrop shows through) but catches the wheel and drags in the gaps.
+    view.color = {1, 1, 1, 0};
     RectTransform& viewRect = RectOf(view);
+    viewRect.SetAnchorsStretch();
+    viewRect.sizeDelta = {0, -(kViewTop + kViewBottom)};
+    viewRect.SetAnchoredPosition({0, (kViewBottom - kViewTop) / 2});
     shop = &view.gameObject().AddComponent<Shop>();
 
     RectTransform& content = UI::Create(contentName, viewRect);
@@ -179,41 +183,43 @@ RectTransform& AddList(const std::string& name, const std::string& contentName,
 
 }  // namespace
 
-ShopScreen BuildShop(RectTransform& parent, const DataManager& data) {
+ShopScreen BuildShop(RectTransform& parent, const DataManager& data,
+                     const std::vector<Canvas*>& covered) {
     ShopScreen screen;
-    Image& dim = AddImage("shop", parent, "", {0.5f, 0.5f}, {1080, 1920});
-    RectOf(dim).SetAnchorsStretch();
-    dim.color = Palette::kInk;
-    dim.color.a = 0.55f;  // and it keeps taps off the town behind
-    screen.shop = &dim.gameObject();
+    // Opaque over the whole screen: it hides the town and keeps taps off it.
+    Image& backdrop = AddImage("shop", parent, "sprites/shop/backdrop.svg", {0.5f, 0.5f}, {});
+    RectTransform& rect = RectOf(backdrop);
+    rect.SetAnchorsStretch();
+    screen.shop = &backdrop.gameObject();
 
-    Image& boardImage = AddImage("board", RectOf(dim), "sprites/shop/board.svg", {0.5f, 0.5f},
-                                 kBoardSize, {0, -40});
-    RectTransform& board = RectOf(boardImage);
-    AddImage("ribbon", board, "sprites/ui/ribbon.svg", {0.5f, 1}, {700, 164}, {0, -10});
-    Text& title = AddLabel("title", board, "", 80, Palette::kCream, {0.5f, 1}, {480, 110}, {0, -2},
+    AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1}, {700, 164}, {0, -95});
+    Text& title = AddLabel("title", rect, "", 80, Palette::kCream, {0.5f, 1}, {480, 104}, {0, -79},
                            "shopTitle");
     title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
-    screen.close = &AddBareButton("ShopClose", board, "sprites/ui/button_close.svg", {1, 1},
-                                  {120, 120}, {-40, -100});
+    screen.close = &AddBareButton("ShopClose", rect, "sprites/ui/button_close.svg", {1, 1},
+                                  {120, 120}, {-80, -82});
 
-    screen.plateTab = &AddTab("ShopPlate", board, "shopPlates", "plate", -215, screen.plateAfter,
+    screen.plateTab = &AddTab("ShopPlate", rect, "shopPlates", "plate", -215, screen.plateAfter,
                               screen.plateForward);
-    screen.backgroundTab = &AddTab("ShopBackground", board, "shopBackgrounds", "background", 215,
+    screen.backgroundTab = &AddTab("ShopBackground", rect, "shopBackgrounds", "background", 215,
                                    screen.backgroundAfter, screen.backgroundForward);
 
-    screen.plateScrollRect = &AddList("plateScrollRect", "plateContent", board, data.plateShop,
+    screen.plateScrollRect = &AddList("plateScrollRect", "plateContent", rect, data.plateShop,
                                       {"sprites/shop/entry_plate.svg", kPlateEntryHeight, true},
                                       &ShopPlate::UsePlate, "UsePlate", screen.plates)
                                   .gameObject();
     screen.backgroundScrollRect =
-        &AddList("backgroundScrollRect", "backgroundContent", board, data.backgroundShop,
+        &AddList("backgroundScrollRect", "backgroundContent", rect, data.backgroundShop,
                  {"sprites/shop/entry_background.svg", kBackgroundEntryHeight, false},
                  &ShopBackground::UseBackground, "UseBackground", screen.backgrounds)
              .gameObject();
 
     ShowShopTab(screen, true);
     screen.shop->SetActive(false);
+
+    auto& cover = UI::Create("shopCover", parent).gameObject().AddComponent<ShopCover>();
+    cover.screen = screen.shop;
+    for (Canvas* canvas : covered) cover.covered.emplace_back(canvas);
     return screen;
 }
 

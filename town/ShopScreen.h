@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 namespace bt {
 
 class Button;
+class Canvas;
 class DataManager;
 class GameObject;
 class RectTransform;
@@ -29,8 +32,10 @@ struct ShopScreen {
 };
 
 // Builds the shop screen under `parent` (the town's front canvas) from the skin tables of the
-// scene's data holder, hidden, on the paddle tab.
-ShopScreen BuildShop(RectTransform& parent, const DataManager& data);
+// scene's data holder, hidden, on the paddle tab. The `covered` canvases (the town's background)
+// are not drawn while the screen, which hides them, shows.
+ShopScreen BuildShop(RectTransform& parent, const DataManager& data,
+                     const std::vector<Canvas*>& covered = {});
 
 // Shows the paddle tab (or the background tab) with its looks and hides the other.
 void ShowShopTab(const ShopScreen& screen, bool plates);

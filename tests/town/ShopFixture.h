@@ -16,6 +16,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -40,6 +41,7 @@ class ShopFixture : public ::testing::Test {
     ShopScreen screen;
     Text* coinNum = nullptr;
     Text* starNum = nullptr;
+    Canvas* townBackground = nullptr;
     AdNetworkSettings ads;
 
     // Starts a run in the shop's town, a fresh one if a run is under way.
@@ -93,6 +95,9 @@ class ShopFixture : public ::testing::Test {
   private:
     void BuildTown() {
         DataManager& data = CreateSceneServices("Main");
+        Image& town = SceneKit::AddBackground("backgroundCanvas", "background",
+                                              "sprites/ui/town_background.svg");
+        townBackground = town.gameObject().parent()->GetComponent<Canvas>();
         Canvas& canvas = UI::CreateCanvas("Canvas");
         RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
         GameObject& holder = GameObject::Create("MainBtnManager");
@@ -103,7 +108,7 @@ class ShopFixture : public ::testing::Test {
         starNum = menus.starNum =
             &SceneKit::AddLabel("starNum", root, "", 56, Palette::kCocoa, {0.5f, 0.95f}, {200, 90});
         MainBtnManager::Instance = &menus;
-        screen = BuildShop(root, data);
+        screen = BuildShop(root, data, {townBackground});
         screen.plateTab->onClick.AddListener([this] { ShowShopTab(screen, true); }, "ShopPlate");
         screen.backgroundTab->onClick.AddListener([this] { ShowShopTab(screen, false); },
                                                   "ShopBackground");

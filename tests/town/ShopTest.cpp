@@ -248,6 +248,16 @@ TEST_F(ShopTest, TheNextLevelWearsTheSkinsBought) {
               "sprites/plate/plate" + std::to_string(kStarPlate) + ".svg");
 }
 
+TEST_F(ShopTest, TheTownBehindTheShopIsNotDrawnWhileItShows) {
+    StartTown();
+    EXPECT_TRUE(townBackground->enabled);
+    screen.shop->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(townBackground->enabled) << "from the frame the shop opens in";
+    Press("ShopClose");
+    EXPECT_TRUE(townBackground->enabled);
+}
+
 TEST_F(ShopTest, ADragScrollsTheListAndATapStillBuys) {
     PlayerPrefs::SetInt("Coin", 5000);
     StartTown();

@@ -1,5 +1,5 @@
-"""The skin shop's own sprites: its board (the title ribbon is the panels' own), the two tab looks, the entry cards, the stage a
-paddle is shown on and the in-use mark. The game draws the titles, prices and previews on them."""
+"""The skin shop's own sprites: its full-screen backdrop, the two tab looks, the entry cards, the
+stage a paddle is shown on and the in-use mark. The game draws titles, prices and previews on them."""
 
 import icons
 from palette import CREAM, GOLD, INK, MINT, SKY, TOMATO, WHITE, mix, shade, tint
@@ -8,14 +8,26 @@ from svg import Svg
 SHADOW = 0.2
 
 
-def board(write):
-    svg = Svg(1000, 1700)
-    svg.rect(10, 100, 980, 1590, 64, fill=INK, opacity=0.25)
-    svg.rect(10, 80, 980, 1590, 64, fill=mix(CREAM, INK, 0.45),
-             stroke=shade(CREAM, 0.55), stroke_width=6)
-    svg.rect(18, 88, 964, 1566, 58, fill=CREAM)
-    svg.rect(18, 88, 964, 22, 11, fill=WHITE, opacity=0.5)
-    write("shop/board.svg", svg)
+def backdrop(write):
+    """The shop's own full screen: opaque, so it is drawn without blending over the town it hides.
+    An awning band holds the title and the tabs; below, a calm dotted cream the lists scroll on."""
+    svg = Svg(1080, 1920)
+    svg.rect(0, 0, 1080, 1920, fill=mix(CREAM, GOLD, 0.12))
+    for row in range(26):
+        for col in range(13):
+            x = col * 90 + (45 if row % 2 else 0)
+            svg.circle(x, 380 + row * 62, 7, fill=mix(CREAM, GOLD, 0.3))
+    band = 330
+    svg.rect(0, 0, 1080, band, fill=tint(TOMATO, 0.1))
+    for i in range(0, 1080, 120):
+        svg.rect(i, 0, 60, band, fill=tint(TOMATO, 0.3))
+    for i in range(9):
+        cx = 60 + i * 120
+        svg.path(f"M{cx - 60} {band}Q{cx} {band + 70} {cx + 60} {band}Z", fill=tint(TOMATO, 0.1))
+        svg.path(f"M{cx - 60} {band}Q{cx} {band + 70} {cx + 60} {band}", fill="none",
+                 stroke=shade(TOMATO, 0.2), stroke_width=5)
+    svg.rect(0, band - 6, 1080, 6, fill=shade(TOMATO, 0.2))
+    write("shop/backdrop.svg", svg)
 
 
 def tabs(write):
@@ -30,19 +42,23 @@ def tabs(write):
         write(f"shop/{name}.svg", svg)
 
 
-def _card(svg, w, h, window_h):
+def _card(svg, w, h):
     svg.rect(4, 12, w - 8, h - 16, 30, fill=INK, opacity=SHADOW)
     svg.rect(4, 4, w - 8, h - 16, 30, fill=WHITE, stroke=shade(GOLD, 0.35), stroke_width=4)
-    svg.rect(18, 18, w - 36, window_h, 22, fill=mix(CREAM, GOLD, 0.22))
-    svg.rect(18, 18, w - 36, 10, 5, fill=shade(mix(CREAM, GOLD, 0.22), 0.1), opacity=0.6)
 
 
 def entries(write):
+    well = mix(CREAM, GOLD, 0.22)
     svg = Svg(300, 330)
-    _card(svg, 300, 330, 170)
+    _card(svg, 300, 330)
+    svg.rect(18, 18, 264, 170, 22, fill=well)
+    svg.rect(18, 18, 264, 10, 5, fill=shade(well, 0.1), opacity=0.6)
     write("shop/entry_plate.svg", svg)
+    # A frame just the shape of a level (9:16) for the background's picture to sit in.
     svg = Svg(300, 560)
-    _card(svg, 300, 560, 400)
+    _card(svg, 300, 560)
+    svg.rect(31, 12, 238, 412, 8, fill=shade(well, 0.25))
+    svg.rect(37.5, 18, 225, 400, 4, fill=well)
     write("shop/entry_background.svg", svg)
 
 
@@ -69,7 +85,7 @@ def using_mark(write):
 
 
 def shop(write):
-    board(write)
+    backdrop(write)
     tabs(write)
     entries(write)
     stage(write)
