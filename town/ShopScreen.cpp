@@ -152,7 +152,7 @@ RectTransform& AddList(const std::string& name, const std::string& contentName,
                        RectTransform& screen, const SkinShop& skins, const EntryStyle& style,
                        void (Shop::*use)(), const std::string& useHandler, Shop*& shop) {
     Image& view = AddImage(name, screen, "", {0.5f, 0.5f}, {});
-    // Draws nothing (the backdrop shows through) but catches the wheel and drags in the gaps.
+    // Draws nothing (the screen's cream shows through) but catches the wheel and drags in the gaps.
     view.color = {1, 1, 1, 0};
     RectTransform& viewRect = RectOf(view);
     viewRect.SetAnchorsStretch();
@@ -187,11 +187,17 @@ ShopScreen BuildShop(RectTransform& parent, const DataManager& data,
                      const std::vector<Canvas*>& covered) {
     ShopScreen screen;
     // Opaque over the whole screen: it hides the town and keeps taps off it.
-    Image& backdrop = AddImage("shop", parent, "sprites/shop/backdrop.svg", {0.5f, 0.5f}, {});
+    Image& backdrop = AddImage("shop", parent, "", {0.5f, 0.5f}, {});
+    backdrop.color = Palette::kCream;
     RectTransform& rect = RectOf(backdrop);
     rect.SetAnchorsStretch();
     screen.shop = &backdrop.gameObject();
 
+    RectTransform& awning =
+        RectOf(AddImage("awning", rect, "sprites/shop/awning.svg", {0.5f, 1}, {1080, 380}));
+    awning.SetAnchors({0, 1}, {1, 1});
+    awning.sizeDelta = {0, 380};
+    awning.SetAnchoredPosition({0, -190});
     AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1}, {700, 164}, {0, -95});
     Text& title = AddLabel("title", rect, "", 80, Palette::kCream, {0.5f, 1}, {480, 104}, {0, -79},
                            "shopTitle");

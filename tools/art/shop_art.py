@@ -1,4 +1,4 @@
-"""The skin shop's own sprites: its full-screen backdrop, the two tab looks, the entry cards, the
+"""The skin shop's own sprites: the awning over its screen, the two tab looks, the entry cards, the
 stage a paddle is shown on and the in-use mark. The game draws titles, prices and previews on them."""
 
 import icons
@@ -8,16 +8,11 @@ from svg import Svg
 SHADOW = 0.2
 
 
-def backdrop(write):
-    """The shop's own full screen: opaque, so it is drawn without blending over the town it hides.
-    An awning band holds the title and the tabs; below, a calm dotted cream the lists scroll on."""
-    svg = Svg(1080, 1920)
-    svg.rect(0, 0, 1080, 1920, fill=mix(CREAM, GOLD, 0.12))
-    for row in range(26):
-        for col in range(13):
-            x = col * 90 + (45 if row % 2 else 0)
-            svg.circle(x, 380 + row * 62, 7, fill=mix(CREAM, GOLD, 0.3))
+def awning(write):
+    """The band across the top of the shop screen that holds the title and the tabs; the rest of
+    the screen is a flat cream the game fills without a sprite."""
     band = 330
+    svg = Svg(1080, 380)
     svg.rect(0, 0, 1080, band, fill=tint(TOMATO, 0.1))
     for i in range(0, 1080, 120):
         svg.rect(i, 0, 60, band, fill=tint(TOMATO, 0.3))
@@ -27,7 +22,7 @@ def backdrop(write):
         svg.path(f"M{cx - 60} {band}Q{cx} {band + 70} {cx + 60} {band}", fill="none",
                  stroke=shade(TOMATO, 0.2), stroke_width=5)
     svg.rect(0, band - 6, 1080, 6, fill=shade(TOMATO, 0.2))
-    write("shop/backdrop.svg", svg)
+    write("shop/awning.svg", svg)
 
 
 def tabs(write):
@@ -85,7 +80,7 @@ def using_mark(write):
 
 
 def shop(write):
-    backdrop(write)
+    awning(write)
     tabs(write)
     entries(write)
     stage(write)
