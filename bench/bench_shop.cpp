@@ -8,9 +8,6 @@
 // --look holds one view for S seconds instead, for a screenshot from outside: plates,
 // plates-bottom, backgrounds, backgrounds-bottom, or level (two skins bought, then the next
 // level wearing them).
-#include <sys/resource.h>
-#include <time.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +21,7 @@
 #include "ads/SceneServices.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
+#include "bench/CpuTime.h"
 #include "bench/TempDir.h"
 #include "level/GameBtnManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -42,19 +40,6 @@
 #include "town/ShopScreen.h"
 
 namespace {
-
-double CpuSeconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 double PeakResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -181,16 +166,16 @@ int main(int argc, char** argv) {
             });
         };
         int frames0 = bt::Time::frameCount;
-        double cpu0 = CpuSeconds();
-        double thread0 = ThreadCpuSeconds();
+        double cpu0 = bt::CpuSeconds();
+        double thread0 = bt::ThreadCpuSeconds();
         double wall0 = engine.backend().Seconds();
         sweep(true);
         ShowShopTab(shop, false);
         sweep(false);
         int frames = bt::Time::frameCount - frames0;
         double wall = engine.backend().Seconds() - wall0;
-        double cpu = CpuSeconds() - cpu0;
-        double thread = ThreadCpuSeconds() - thread0;
+        double cpu = bt::CpuSeconds() - cpu0;
+        double thread = bt::ThreadCpuSeconds() - thread0;
         std::printf(
             "open_ms=%.1f frames=%d fps=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f "
             "peak_mb=%.1f\n",

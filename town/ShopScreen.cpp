@@ -43,7 +43,6 @@ constexpr float kBackgroundEntryHeight = 579;
 // The buttons and the price share one spot along an entry's bottom.
 constexpr Vec2 kButtonSize{262, 100};
 constexpr float kButtonY = 72;
-constexpr int kByAds = 0;
 
 RectTransform& RectOf(const Component& c) {
     return *c.gameObject().GetComponent<RectTransform>();
@@ -80,16 +79,12 @@ Button& AddTab(const std::string& name, RectTransform& screen, const std::string
     return hit.gameObject().AddComponent<Button>();
 }
 
-// The shown skin above an entry's buttons: a paddle on a bit of sky, or the background itself.
+// The shown skin above an entry's buttons: the paddle on its card's bit of sky, or the
+// background in its card's frame.
 void AddPreview(RectTransform& entry, const std::string& look, bool plate) {
-    if (plate) {
-        Image& stage =
-            AddImage("preview", entry, "sprites/shop/stage.svg", {0.5f, 1}, {272, 157}, {0, -97});
-        stage.raycastTarget = false;
-        AddImage("look", RectOf(stage), look, {0.5f, 0}, {240, 39}, {0, 38}).raycastTarget = false;
-        return;
-    }
-    AddImage("preview", entry, look, {0.5f, 1}, {233, 414}, {0, -226}).raycastTarget = false;
+    Image& preview = plate ? AddImage("preview", entry, look, {0.5f, 1}, {240, 39}, {0, -137})
+                           : AddImage("preview", entry, look, {0.5f, 1}, {233, 414}, {0, -226});
+    preview.raycastTarget = false;
 }
 
 struct EntryStyle {
@@ -115,7 +110,7 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     Button& unlock =
         AddBareButton("Unlock", entry, "sprites/ui/button_green.svg", {0.5f, 0}, kButtonSize, spot);
     unlock.onClick.AddListener([&shop] { shop.UnlockBtnOnclick(); }, "UnlockBtnOnclick");
-    if (unlockWay == kByAds) {
+    if (unlockWay == SkinShop::kByAds) {
         // No ad is ready as the town opens; the ad network's answer makes the button ready.
         Image& marker = AddImage("notReady", RectOf(unlock), "sprites/ui/not_ready.svg", {1, 1},
                                  {60, 60}, {-12, -8});

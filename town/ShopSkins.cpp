@@ -28,10 +28,9 @@ constexpr size_t kUsing = 2;
 constexpr size_t kPriceIcon = 3;
 constexpr size_t kPrice = 4;
 
-// Unlock ways.
-constexpr int kByAds = 0;
-constexpr int kByCoins = 1;
-constexpr int kByStars = 2;
+constexpr int kByAds = SkinShop::kByAds;
+constexpr int kByCoins = SkinShop::kByCoins;
+constexpr int kByStars = SkinShop::kByStars;
 constexpr int kAdsToUnlock = 3;
 
 constexpr Color kShort{1, 0, 0, 1};
@@ -179,23 +178,22 @@ void ShopSkins::UnlockBtnOnclick() {
     }
 }
 
-void ShopSkins::Unlock() {
-    int n = EntryNumber();
-    if (n < 1) return;
+void ShopSkins::PutInUse(int skin) {
     SkinShop& shop = skins();
-    shop.SaveUnlock(n - 1);
-    shop.ReplaceUsing(usingNum, n - 1);
+    shop.SaveUnlock(skin);
+    shop.ReplaceUsing(usingNum, skin);
     UpdateShopUi();
+}
+
+void ShopSkins::Unlock() {
+    if (int n = EntryNumber(); n >= 1) PutInUse(n - 1);
 }
 
 void ShopSkins::Use() {
     int n = PressedEntry();
     if (n < 1) return;
     PlayerPrefs::SetInt(config_.skinKey, n - 1);
-    SkinShop& shop = skins();
-    shop.SaveUnlock(n - 1);
-    shop.ReplaceUsing(usingNum, n - 1);
-    UpdateShopUi();
+    PutInUse(n - 1);
 }
 
 void ShopSkins::Ad() {

@@ -68,6 +68,9 @@ class ShopSkins : public Component {
     [[nodiscard]] SkinShop& skins() const;
     void ShowPrice(size_t index, int way);
     void ApplyAffordability(size_t index, int balance);
+    // Unlocks `skin` (it may be owned already), puts it in use in place of the one so far, and
+    // refreshes.
+    void PutInUse(int skin);
     // Makes the entry of the pressed control unlockBtn; its number, or 0 when it has none.
     int PressedEntry();
     // The number in unlockBtn's name, or 0 when it is no number.

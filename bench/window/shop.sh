@@ -36,18 +36,9 @@ shop() {
     shop_open+=" $(field open_ms <<<"$line")"
     shop_peak+=" $(field peak_mb <<<"$line")"
 }
-pair() {
-    if ((i % 2)); then
-        "$1"
-        "$2"
-    else
-        "$2"
-        "$1"
-    fi
-}
-
 for ((i = 1; i <= rounds; i++)); do
-    pair reference_scene shop
+    # Who goes first swaps each round, so neither always meets a warm cache.
+    if ((i % 2)); then reference_scene && shop; else shop && reference_scene; fi
     reference_empty
     echo "round $i: CPU ms a frame: reference ${ref_scene##* } shop ${shop_cpu##* };" \
         "opening ${shop_open##* } ms; peak MB: reference ${ref_peak##* } shop ${shop_peak##* }"

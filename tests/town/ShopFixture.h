@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "ads/SceneServices.h"
-#include "app/GameApp.h"
-#include "app/Services.h"
-#include "platform/backend/headless/HeadlessAudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/clock/FakeClock.h"
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,21 +18,18 @@
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
+#include "tests/level/LevelFixture.h"
 #include "town/MainBtnManager.h"
 #include "town/ShopScreen.h"
 
 namespace bt {
 
-// A town scene of the real game's services that holds the shop screen, its tab and close buttons
-// bound as the town binds them, and the two counters the shop writes. The town's button
-// controller is not started here: the shop only writes its counters.
-class ShopFixture : public ::testing::Test {
+// The real game over an in-memory store, started in a town scene of the services every scene
+// holds, the town's background, the shop screen with its tab and close buttons bound as the town
+// binds them, and the two counters the shop writes. The town's button controller is not started
+// here: the shop only writes its counters.
+class ShopFixture : public LevelFixture {
   protected:
-    std::unique_ptr<PrefStore> store = PrefStore::InMemory();
-    FakeClock clock;
-    Services services{*store, clock};
-    std::unique_ptr<GameApp> app;
-    HeadlessBackend* backend = nullptr;
     ShopScreen screen;
     Text* coinNum = nullptr;
     Text* starNum = nullptr;
@@ -57,9 +49,6 @@ class ShopFixture : public ::testing::Test {
     void Load(int scene) {
         app->engine().scenes().LoadScene(scene);
         Frames(2);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->engine().Frame(1.0f / 60);
     }
     void OpenShop() {
         screen.shop->SetActive(true);
@@ -87,9 +76,6 @@ class ShopFixture : public ::testing::Test {
     [[nodiscard]] bool Shown(const std::string& path) const {
         GameObject* o = Find(path);
         return o && o->activeInHierarchy();
-    }
-    [[nodiscard]] int Played(const std::string& sound) const {
-        return static_cast<HeadlessAudioDevice&>(backend->audio()).PlayedCount("Sound/" + sound);
     }
 
   private:

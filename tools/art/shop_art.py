@@ -1,5 +1,6 @@
-"""The skin shop's own sprites: the awning over its screen, the two tab looks, the entry cards, the
-stage a paddle is shown on and the in-use mark. The game draws titles, prices and previews on them."""
+"""The skin shop's own sprites: the awning over its screen, the two tab looks, the entry cards (a
+paddle's with a bit of sky to show it in) and the in-use mark. The game draws titles, prices and
+previews on them."""
 
 import icons
 from palette import CREAM, GOLD, INK, MINT, SKY, TOMATO, WHITE, mix, shade, tint
@@ -44,10 +45,16 @@ def _card(svg, w, h):
 
 def entries(write):
     well = mix(CREAM, GOLD, 0.22)
+    # A bit of level sky for the paddle to be shown in, with a ball about to land on it.
     svg = Svg(300, 330)
     _card(svg, 300, 330)
-    svg.rect(18, 18, 264, 170, 22, fill=well)
-    svg.rect(18, 18, 264, 10, 5, fill=shade(well, 0.1), opacity=0.6)
+    sky = svg.linear(0, 18, 0, 170, [(0, tint(SKY, 0.55)), (1, tint(MINT, 0.6))])
+    svg.rect(18, 18, 264, 152, 22, fill=sky)
+    svg.circle(221, 59, 20, fill=WHITE, opacity=0.5)
+    svg.circle(243, 65, 14, fill=WHITE, opacity=0.5)
+    svg.circle(150, 77, 19, fill=INK, opacity=SHADOW)
+    svg.circle(150, 73, 19, fill=TOMATO, stroke=shade(TOMATO, 0.45), stroke_width=3)
+    svg.ellipse(144, 66, 7, 4, fill=WHITE, opacity=0.5)
     write("shop/entry_plate.svg", svg)
     # A frame just the shape of a level (9:16) for the background's picture to sit in.
     svg = Svg(300, 560)
@@ -55,19 +62,6 @@ def entries(write):
     svg.rect(31, 12, 238, 412, 8, fill=shade(well, 0.25))
     svg.rect(37.5, 18, 225, 400, 4, fill=well)
     write("shop/entry_background.svg", svg)
-
-
-def stage(write):
-    """A bit of level sky for a paddle to be shown in, with a ball about to land on it."""
-    svg = Svg(260, 150)
-    sky = svg.linear(0, 0, 0, 150, [(0, tint(SKY, 0.55)), (1, tint(MINT, 0.6))])
-    svg.rect(0, 0, 260, 150, 22, fill=sky)
-    svg.circle(200, 40, 20, fill=WHITE, opacity=0.5)
-    svg.circle(222, 46, 14, fill=WHITE, opacity=0.5)
-    svg.circle(130, 58, 19, fill=INK, opacity=SHADOW)
-    svg.circle(130, 54, 19, fill=TOMATO, stroke=shade(TOMATO, 0.45), stroke_width=3)
-    svg.ellipse(124, 47, 7, 4, fill=WHITE, opacity=0.5)
-    write("shop/stage.svg", svg)
 
 
 def using_mark(write):
@@ -83,5 +77,4 @@ def shop(write):
     awning(write)
     tabs(write)
     entries(write)
-    stage(write)
     using_mark(write)
