@@ -27,7 +27,6 @@ namespace {
 
 using SceneKit::AddImage;
 using SceneKit::AddLabel;
-using SceneKit::Place;
 
 // The lists fill the screen below the awning, down to a small margin.
 constexpr float kViewTop = 372;
