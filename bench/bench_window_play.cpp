@@ -4,9 +4,6 @@
 // frame thread's own CPU per frame (what the game's loop costs, without audio or driver threads).
 //   usage: bench_window_play [--balls N] [--seconds S] [--still]
 // --still shows the town instead: a screen without motion.
-#include <sys/resource.h>
-#include <time.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +12,7 @@
 
 #include "app/GameApp.h"
 #include "app/Services.h"
+#include "bench/CpuTime.h"
 #include "bench/TempDir.h"
 #include "level/GameBtnManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -24,23 +22,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
-
-namespace {
-
-double CpuSeconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     int balls = 10;
@@ -89,16 +70,16 @@ int main(int argc, char** argv) {
             }
         }
         int frames = 0;
-        double cpu0 = CpuSeconds();
-        double thread0 = ThreadCpuSeconds();
+        double cpu0 = bt::CpuSeconds();
+        double thread0 = bt::ThreadCpuSeconds();
         double wall0 = engine.backend().Seconds();
         while (engine.backend().Seconds() - wall0 < seconds) {
             frame();
             ++frames;
         }
         double wall = engine.backend().Seconds() - wall0;
-        double cpu = CpuSeconds() - cpu0;
-        double thread = ThreadCpuSeconds() - thread0;
+        double cpu = bt::CpuSeconds() - cpu0;
+        double thread = bt::ThreadCpuSeconds() - thread0;
         std::printf(
             "balls=%d frames=%d fps=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f\n",
             still ? 0 : balls, frames, frames / wall, 1000 * cpu / frames, 1000 * thread / frames);

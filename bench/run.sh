@@ -98,6 +98,11 @@ else
     failed "ten levels in a row"
 fi
 
+# --- skin shop ------------------------------------------------------------------------------
+section "window build: the skin shop open and scrolling, against the reference program"
+on_screen "$here/window/shop.sh" "$bench" 3 4 || failed "window skin shop"
+# --- end of skin shop -----------------------------------------------------------------------
+
 section "all targets (the bench took $SECONDS s)"
 cat "$BENCH_VERDICTS"
 ! grep -q '^MISSED' "$BENCH_VERDICTS"

@@ -1,5 +1,6 @@
 #include "level/GameScene.h"
 
+#include "ads/SceneServices.h"
 #include "level/ArenaLayout.h"
 #include "level/BallTemplates.h"
 #include "level/GameBtnManager.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Camera.h"
 #include "presentation/Effects.h"
 #include "presentation/Palette.h"
-#include "ads/SceneServices.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
@@ -25,7 +25,6 @@ void BuildGameScene(Scene&) {
     RegisterBallTemplates();
 
     int plateSkin = PlayerPrefs::GetInt(keys::PlateSkin, 0);
-    int backgroundSkin = PlayerPrefs::GetInt(keys::BackgroundSkin, 0);
 
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.transform().localPosition = {0, 0, -10};
@@ -42,7 +41,7 @@ void BuildGameScene(Scene&) {
     hud.AddComponent<UIManager>();
     GameObject& menusObject = GameObject::Create("GameBtnManager");
     auto& menus = menusObject.AddComponent<GameBtnManager>();
-    BuildHud(data, menus, backgroundSkin);
+    BuildHud(data, menus);
 }
 
 }  // namespace bt

@@ -169,7 +169,7 @@ void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud
 
 }  // namespace
 
-void BuildHud(const DataManager& data, GameBtnManager& menus, int) {
+void BuildHud(const DataManager& data, GameBtnManager& menus) {
     Scene& scene = Engine::Current().scenes().creationScene();
     UIManager& hud = *scene.Find("UIManager")->GetComponent<UIManager>();
     GameObject& plate = *scene.Find("plate");

@@ -7,7 +7,7 @@ class GameBtnManager;
 
 // Builds the level's background canvas and, in front of the world, the HUD (time, time bar, star
 // bands, level number) and the level's panels; hands them to the HUD and the menus. The HUD dresses
-// them in the player's skins when it starts, so the skin passed here is not used.
-void BuildHud(const DataManager& data, GameBtnManager& menus, int skin);
+// them in the player's skins when it starts.
+void BuildHud(const DataManager& data, GameBtnManager& menus);
 
 }  // namespace bt

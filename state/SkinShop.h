@@ -25,6 +25,9 @@ class SkinShop {
 
     std::vector<std::string> look;  // per skin
     // How each skin is unlocked: 0 three rewarded ads, 1 coins, 2 stars.
+    static constexpr int kByAds = 0;
+    static constexpr int kByCoins = 1;
+    static constexpr int kByStars = 2;
     std::vector<int> unlockWay;
     std::vector<int> price;  // empty until FillPrices
     int usingNum = 0;

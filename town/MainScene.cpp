@@ -59,7 +59,8 @@ constexpr std::array<GameObject * MainBtnManager::*, 4> kBuiltLooks{
 void BuildMainScene(Scene&) {
     const DataManager& data = CreateSceneServices("Main");
 
-    SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/town_background.svg");
+    Image& background =
+        SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/town_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
 
@@ -78,12 +79,12 @@ void BuildMainScene(Scene&) {
         menus.buildImgs.emplace_back(BuildingSprite(build));
     }
 
-    BuildTopBar(root, menus);
     BuildSideButtons(root, menus);
     menus.startGame = &SceneKit::AddButton(
                            "StartGame", root, "sprites/ui/button_green.svg", "start", {0.5f, 0.5f},
                            {560, 190}, [&menus] { menus.StartGame(); }, kStart)
                            .gameObject();
+    BuildTopBar(root, menus);
 
     Image& backdrop = SceneKit::AddImage("panel", root, "", {0.5f, 0.5f}, {1080, 1920});
     backdrop.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
@@ -98,7 +99,7 @@ void BuildMainScene(Scene&) {
     BuildSign(root, data, menus);
     BuildGallery(root, menus);
     BuildSettings(root, menus);
-    BuildShop(root, menus);
+    PlaceShop(root, data, menus, *background.gameObject().parent()->GetComponent<Canvas>());
 
     // Over every panel, so it can point into the build panel; it starts on the Cheese lot.
     Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];

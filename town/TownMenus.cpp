@@ -12,6 +12,7 @@
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "town/MainBtnManager.h"
+#include "town/ShopScreen.h"
 #include "town/SignInPanel.h"
 #include "town/TownKit.h"
 
@@ -59,26 +60,6 @@ ScrollRect& ScrollArea(const std::string& name, RectTransform& parent, Vec2 anch
     return scroll;
 }
 
-// One of the shop's two lists, under its tabs.
-GameObject& ShopList(const std::string& name, RectTransform& shop) {
-    return ScrollArea(name, shop, {0.5f, 0.5f}, {940, 1300}, {0, -120}).gameObject();
-}
-
-// A shop tab: its selected and unselected looks, one of them showing at a time.
-void Tab(const std::string& name, const std::string& looks, RectTransform& shop,
-         const std::string& captionKey, float x, GameObject*& after, GameObject*& forward,
-         std::function<void()> handler) {
-    RectTransform& tab = SceneKit::Place(name, shop, {x, 1}, {380, 130}, {0, -300});
-    tab.gameObject().AddComponent<Button>().onClick.AddListener(std::move(handler), name);
-    after = &AddImage(looks + "After", tab, "sprites/town/tab_on.svg", {0.5f, 0.5f}, {380, 130})
-                 .gameObject();
-    forward =
-        &AddImage(looks + "Forward", tab, "sprites/town/tab_off.svg", {0.5f, 0.5f}, {380, 130})
-             .gameObject();
-    Text& caption =
-        AddLabel("caption", tab, "", 52, Palette::kCream, {0.5f, 0.5f}, {320, 90}, {}, captionKey);
-    caption.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
-}
 }  // namespace
 
 void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
@@ -159,27 +140,20 @@ void BuildSettings(RectTransform& root, MainBtnManager& menus) {
     TownKit::CloseButton("SetClose", set, [&menus] { menus.SetClose(); });
 }
 
-void BuildShop(RectTransform& root, MainBtnManager& menus) {
-    Image& shop = AddImage("shop", root, "sprites/town/shop_back.svg", {0.5f, 0.5f}, {1080, 1920});
-    RectTransform& rect = RectOf(shop.gameObject());
-    rect.SetAnchorsStretch();
-    menus.shop = &shop.gameObject();
-    AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1}, {760, 180}, {0, -140});
-    Text& title =
-        AddLabel("title", rect, "", 84, Palette::kCream, {0.5f, 1}, {620, 130}, {0, -140}, "shop");
-    title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
-    Tab("ShopPlate", "plate", rect, "shopPlate", 0.3f, menus.plateAfter, menus.plateForward,
-        [&menus] { menus.ShopPlate(); });
-    Tab("ShopBackground", "background", rect, "shopBackground", 0.7f, menus.backgroundAfter,
-        menus.backgroundForward, [&menus] { menus.ShopBackground(); });
-    menus.plateForward->SetActive(false);
-    menus.backgroundAfter->SetActive(false);
-
-    menus.plateScrollRect = &ShopList("plateScrollRect", rect);
-    menus.backgroundScrollRect = &ShopList("backgroundScrollRect", rect);
-    menus.backgroundScrollRect->SetActive(false);
-    TownKit::CloseButton("ShopClose", rect, [&menus] { menus.ShopClose(); });
-    shop.gameObject().SetActive(false);
+void PlaceShop(RectTransform& root, const DataManager& data, MainBtnManager& menus,
+               Canvas& covered) {
+    ShopScreen screen = BuildShop(root, data, {&covered});
+    menus.shop = screen.shop;
+    menus.plateAfter = screen.plateAfter;
+    menus.plateForward = screen.plateForward;
+    menus.backgroundAfter = screen.backgroundAfter;
+    menus.backgroundForward = screen.backgroundForward;
+    menus.plateScrollRect = screen.plateScrollRect;
+    menus.backgroundScrollRect = screen.backgroundScrollRect;
+    screen.plateTab->onClick.AddListener([&menus] { menus.ShopPlate(); }, "ShopPlate");
+    screen.backgroundTab->onClick.AddListener([&menus] { menus.ShopBackground(); },
+                                              "ShopBackground");
+    screen.close->onClick.AddListener([&menus] { menus.ShopClose(); }, "ShopClose");
 }
 
 }  // namespace bt

@@ -2,6 +2,7 @@
 
 namespace bt {
 
+class Canvas;
 class DataManager;
 class MainBtnManager;
 class RectTransform;
@@ -17,7 +18,9 @@ void BuildAddPower(RectTransform& root, MainBtnManager& menus);
 void BuildSign(RectTransform& root, const DataManager& data, MainBtnManager& menus);
 void BuildGallery(RectTransform& root, MainBtnManager& menus);
 void BuildSettings(RectTransform& root, MainBtnManager& menus);
-// The skin shop: a screen of its own over the town, shown without animation.
-void BuildShop(RectTransform& root, MainBtnManager& menus);
+// The skin shop: a screen of its own over the town, shown without animation; the `covered`
+// canvas (the town's background) is not drawn while it shows.
+void PlaceShop(RectTransform& root, const DataManager& data, MainBtnManager& menus,
+               Canvas& covered);
 
 }  // namespace bt
