@@ -23,7 +23,7 @@ class PrefStore;
 
 // Plays a scenario script against the real game, headless: the store, clock and scripted input
 // are the driver's, everything else is the game's own. Exit codes: 0 every expectation held,
-// 1 one failed, 2 the script is wrong.
+// 1 one failed, 2 the script, the command line or the data directory is wrong.
 class ScenarioDriver {
   public:
     struct Options {
@@ -66,6 +66,9 @@ class ScenarioDriver {
     // Whether the condition holds now; `got` says what was found.
     bool Holds(const Condition& condition, int line, std::string& got);
     void Report(const Condition& condition, int line, bool held, const std::string& got);
+    // The store in the data directory, or in a fresh temporary one. Throws when neither can be
+    // used.
+    void OpenStore();
     void StartApp(int scene);
     void EnsureStarted();
     void RunFrame();
