@@ -6,6 +6,11 @@ FUZZ_BUILD ?= build-fuzz
 # make fuzz: each harness until 10^6 executions or 5 minutes, whichever comes first.
 FUZZ_SECONDS ?= 300
 FUZZ_RUNS    ?= 1000000
+# make soak: minutes of random play under ASan + UBSan; SEED=N plays a printed seed again,
+# COMMANDS=N stops after that many commands.
+MINUTES  ?= 10
+SEED     ?=
+COMMANDS ?=
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake g++ make pkg-config python3 \
@@ -15,7 +20,7 @@ PACKAGES := cmake g++ make pkg-config python3 \
 	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick xdotool \
 	clang libclang-rt-dev llvm
 
-.PHONY: all deps configure build run test asan tsan fuzz bench levels format clean
+.PHONY: all deps configure build run test asan tsan fuzz soak bench levels format clean
 
 all: build
 
@@ -69,6 +74,16 @@ fuzz: deps
 	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_RUNS)
+
+# Random valid play through the scenario driver under ASan + UBSan (tools/soak).
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak
+	ASAN_OPTIONS=detect_leaks=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		./$(ASAN_BUILD)/tools/soak/soak --minutes $(MINUTES) --log $(ASAN_BUILD)/soak-run.scn \
+		$(if $(SEED),--seed $(SEED)) $(if $(COMMANDS),--commands $(COMMANDS))
 
 # Every benchmark, each figure judged against its target; fails when one is missed.
 bench: build

@@ -84,27 +84,35 @@ int ScenarioDriver::Run() {
         return 2;
     }
 
+    if (!Begin()) return 2;
+    for (const ScriptCommand& command : commands) {
+        try {
+            if (!Step(command)) break;
+        } catch (const ScriptError& e) {
+            std::cerr << "error line " << e.line() << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    std::cout << passed_ << " passed, " << failed_ << " failed\n";
+    return failed_ > 0 ? 1 : 0;
+}
+
+bool ScenarioDriver::Begin() {
     // A store that cannot be opened is the command line's or the machine's fault, not the
     // script's: it is refused like a wrong command line.
     try {
         OpenStore();
     } catch (const std::exception& e) {
         std::cerr << "bricktown: " << e.what() << "\n";
-        return 2;
+        return false;
     }
     services_.emplace(*store_, clock_, Culture::Get(options_.locale));
+    return true;
+}
 
-    for (const ScriptCommand& command : commands) {
-        try {
-            Execute(command);
-        } catch (const ScriptError& e) {
-            std::cerr << "error line " << e.line() << ": " << e.what() << "\n";
-            return 2;
-        }
-        if (failed_ > 0 || quit_) break;
-    }
-    std::cout << passed_ << " passed, " << failed_ << " failed\n";
-    return failed_ > 0 ? 1 : 0;
+bool ScenarioDriver::Step(const ScriptCommand& command) {
+    Execute(command);
+    return failed_ == 0 && !quit_;
 }
 
 void ScenarioDriver::OpenStore() {

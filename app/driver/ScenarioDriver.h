@@ -36,7 +36,16 @@ class ScenarioDriver {
     explicit ScenarioDriver(Options options);
     ~ScenarioDriver();
 
+    // Reads the whole script, then plays it; gives the exit code.
     int Run();
+
+    // For a program that chooses each command as it goes (the soak), in place of Run: Begin
+    // opens the store and installs the services (false, with the reason on stderr, when the
+    // data directory cannot be used); Step runs one command, throws ScriptError when it cannot
+    // run as written and gives false once the run is over (an expectation failed or the app
+    // quit).
+    [[nodiscard]] bool Begin();
+    [[nodiscard]] bool Step(const ScriptCommand& command);
 
   private:
     void Execute(const ScriptCommand& command);
