@@ -22,6 +22,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/clock/Culture.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/text/Escaped.h"
 
 namespace bt {
 
@@ -61,6 +62,12 @@ std::string ReadScriptFile(const std::filesystem::path& path) {
     return text;
 }
 
+// The script's own words are quoted in the message: escaped, so that no byte of the file reaches
+// the terminal raw.
+void ReportError(const ScriptError& e) {
+    std::cerr << "error line " << e.line() << ": " << Escaped(e.what()) << "\n";
+}
+
 }  // namespace
 
 ScenarioDriver::ScenarioDriver(Options options) : options_(std::move(options)) {}
@@ -79,8 +86,12 @@ int ScenarioDriver::Run() {
     std::vector<ScriptCommand> commands;
     try {
         commands = ReadScript(ReadScriptFile(options_.script));
+        // An empty file (a script cut short, a redirect gone wrong) would pass with nothing
+        // checked.
+        if (commands.empty())
+            throw ScriptError(0, "script " + options_.script.string() + " has no commands");
     } catch (const ScriptError& e) {
-        std::cerr << "error line " << e.line() << ": " << e.what() << "\n";
+        ReportError(e);
         return 2;
     }
 
@@ -89,7 +100,7 @@ int ScenarioDriver::Run() {
         try {
             if (!Step(command)) break;
         } catch (const ScriptError& e) {
-            std::cerr << "error line " << e.line() << ": " << e.what() << "\n";
+            ReportError(e);
             return 2;
         }
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the scenario driver must refuse with exit status 2 and one line on stderr, within seconds:
-# a script that is not a regular readable file, and a data directory it cannot use. Before, a
+# a script that is not a regular readable file or holds no command, and a data directory it
+# cannot use. Before, a
 # directory ran as an empty script that passed and a FIFO waited for a writer for ever.
 #   usage: refused_inputs.sh BRICKTOWN_EXE SCRIPT
 set -uo pipefail
@@ -14,7 +15,8 @@ script=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkfifo "$work/fifo"
-touch "$work/plain-file"
+touch "$work/plain-file" "$work/empty.scn"
+printf '# nothing but a comment\n\n' >"$work/comments.scn"
 mkdir -p "$work/store-is-a-dir/prefs.db"
 
 failed=0
@@ -35,6 +37,8 @@ check "script is a directory" "" --script "$work"
 check "script is a FIFO" "" --script "$work/fifo"
 check "script is a device" "" --script /dev/null
 check "script is missing" "" --script "$work/missing.scn"
+check "script is empty" "" --script "$work/empty.scn"
+check "script has only comments" "" --script "$work/comments.scn"
 check "data dir is a file" "" --script "$script" --data-dir "$work/plain-file"
 check "data dir under a file" "" --script "$script" --data-dir "$work/plain-file/data"
 check "store is a directory" "" --script "$script" --data-dir "$work/store-is-a-dir"
