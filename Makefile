@@ -2,15 +2,25 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+# make fuzz: each harness until 10^6 executions or 5 minutes, whichever comes first.
+FUZZ_SECONDS ?= 300
+FUZZ_RUNS    ?= 1000000
+# make soak: minutes of random play under ASan + UBSan; SEED=N plays a printed seed again,
+# COMMANDS=N stops after that many commands.
+MINUTES  ?= 10
+SEED     ?=
+COMMANDS ?=
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake g++ make pkg-config python3 \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev \
 	libbox2d-dev libsqlite3-dev libfribidi-dev libfontconfig-dev libharfbuzz-dev \
 	nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick xdotool
+	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick xdotool \
+	clang libclang-rt-dev llvm
 
-.PHONY: all deps configure build run test asan tsan bench levels format clean
+.PHONY: all deps configure build run test asan tsan fuzz soak bench levels format clean
 
 all: build
 
@@ -43,6 +53,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory tsan
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON
@@ -56,6 +67,23 @@ tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_TSAN=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target bt_tests
 	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/bt_tests --gtest_filter='Ad*'
+
+# libFuzzer harnesses (clang, ASan + UBSan) for the readers of outside bytes, from their
+# committed seeds in fuzz/corpus; fails on any crash, leak, sanitizer report or slow input.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_RUNS)
+
+# Random valid play through the scenario driver under ASan + UBSan (tools/soak).
+soak: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak
+	ASAN_OPTIONS=detect_leaks=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		./$(ASAN_BUILD)/tools/soak/soak --minutes $(MINUTES) --log $(ASAN_BUILD)/soak-run.scn \
+		$(if $(SEED),--seed $(SEED)) $(if $(COMMANDS),--commands $(COMMANDS))
 
 # Every benchmark, each figure judged against its target; fails when one is missed.
 bench: build
@@ -71,4 +99,4 @@ format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -1,5 +1,6 @@
 #include "ads/AdsWrapper.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/AdMiddleware.h"
@@ -73,8 +74,10 @@ void AdsWrapper::RequestAndLoadRewardedAd() {
     // This runs from the closed event of the ad it replaces, so that ad is retired rather than
     // freed under its own callback.
     retired_ = std::move(rewardedAd);
+    retryAt_.reset();
     rewardedAd = std::make_unique<RewardedAd>(BT_AD_UNIT_REWARDED);
     rewardedAd->OnAdLoaded = [this] { HandleRewardedAdLoaded(); };
+    rewardedAd->OnAdFailedToLoad = [this] { HandleRewardedAdFailedToLoad(); };
     rewardedAd->OnAdOpening = [this] { HandleRewardedAdOpening(); };
     rewardedAd->OnUserEarnedReward = [this] { HandleShowResult(); };
     rewardedAd->OnAdClosed = [this] { HandleRewardedAdClosed(); };
@@ -91,7 +94,14 @@ void AdsWrapper::ShowRewardedAd() {
 }
 
 void AdsWrapper::HandleRewardedAdLoaded() {
+    retryDelay_ = kFirstRetrySeconds;
     RefreshButtons(AdRegistration::RewardButtons());
+}
+
+void AdsWrapper::HandleRewardedAdFailedToLoad() {
+    // Not from here: this runs inside the failed ad's own event, which must not replace it.
+    retryAt_ = Time::unscaledTime + retryDelay_;
+    retryDelay_ = std::min(retryDelay_ * 2, kLongestRetrySeconds);
 }
 
 void AdsWrapper::HandleRewardedAdOpening() {
@@ -156,6 +166,7 @@ void AdsWrapper::RequestBannerAd() {
 }
 
 void AdsWrapper::Update() {
+    if (retryAt_ && Time::unscaledTime >= *retryAt_) RequestAndLoadRewardedAd();
     if (bannerView && bannerView->IsShowing() &&
         Engine::Current().scenes().activeScene().name().find("Main") == std::string::npos)
         bannerView->Hide();

@@ -1,19 +1,19 @@
 #include "level/BrickField.h"
 
-#include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <optional>
 
 #include "platform/assets/Assets.h"
+#include "platform/text/Escaped.h"
 #include "platform/text/Trim.h"
+#include "platform/text/Utf8.h"
 #include "state/BallKinds.h"
 
 namespace bt {
 namespace {
 
 [[noreturn]] void Fail(const std::string& source, int line, const std::string& problem) {
-    throw BrickFieldError(source + ":" + std::to_string(line) + ": " + problem);
+    throw BrickFieldError(Escaped(source) + ":" + std::to_string(line) + ": " + problem);
 }
 
 std::optional<Block_Type> TypeOfLetter(char letter) {
@@ -23,13 +23,15 @@ std::optional<Block_Type> TypeOfLetter(char letter) {
     return std::nullopt;
 }
 
-// Quotes a character for a message; control bytes and non-ASCII would be invisible otherwise.
-std::string Quoted(char c) {
-    auto byte = static_cast<unsigned char>(c);
-    if (std::isprint(byte)) return std::string("'") + c + "'";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02x", byte);
-    return hex;
+// A file's own words in a message, quoted and escaped.
+std::string Quoted(std::string_view text) {
+    return "'" + Escaped(text) + "'";
+}
+
+// Editors may start a UTF-8 file with a byte-order mark; it is not part of the first line.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
 }
 
 // A '#' inside the quoted title belongs to the title.
@@ -100,10 +102,9 @@ class Parser {
     void LevelLine(std::string_view text) {
         auto [word, rest] = SplitKeyword(text);
         if (word != "level")
-            Fail(field_.source, line_,
-                 "expected 'level <n>' first, found '" + std::string(text) + "'");
+            Fail(field_.source, line_, "expected 'level <n>' first, found " + Quoted(text));
         std::optional<int> number = ParseLevelNumber(rest);
-        if (!number) Fail(field_.source, line_, "bad level number '" + std::string(rest) + "'");
+        if (!number) Fail(field_.source, line_, "bad level number " + Quoted(rest));
         if (expectedLevel_ && *number != *expectedLevel_)
             Fail(field_.source, line_,
                  "level line says " + std::to_string(*number) + ", expected " +
@@ -128,7 +129,7 @@ class Parser {
         } else if (word == "level") {
             Fail(field_.source, line_, "second level line");
         } else {
-            Fail(field_.source, line_, "unknown line '" + std::string(text) + "'");
+            Fail(field_.source, line_, "unknown line " + Quoted(text));
         }
     }
 
@@ -141,7 +142,11 @@ class Parser {
             char cell = text[column];
             if (cell == '.') continue;
             std::optional<Block_Type> type = TypeOfLetter(cell);
-            if (!type) Fail(field_.source, line_, "unknown brick " + Quoted(cell));
+            // A letter from outside ASCII is named whole, not by its first byte.
+            if (!type)
+                Fail(field_.source, line_,
+                     "unknown brick " +
+                         Quoted(text.substr(column, Utf8::Read(text, column).length)));
             if (column < kFieldColumns) field_.bricks.push_back(Place(*type, int(column), row));
         }
         int cells = int(text.size());
@@ -177,6 +182,7 @@ class Parser {
 BrickField ParseBrickField(std::string_view text, const std::string& source,
                            std::optional<int> expectedLevel) {
     Parser parser(source, expectedLevel);
+    text = WithoutByteOrderMark(text);
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find('\n', pos);
@@ -188,10 +194,11 @@ BrickField ParseBrickField(std::string_view text, const std::string& source,
 }
 
 BrickField LoadBrickField(int level) {
-    std::string resource = "Level/" + std::to_string(level);
+    // Named with its extension, so that a missing file's message names the file to create.
+    std::string resource = "Level/" + std::to_string(level) + ".txt";
     std::string source = Assets::Path(resource).string();
     std::optional<std::string> text = Assets::ReadText(resource);
-    if (!text) throw BrickFieldError(source + ": cannot read the file");
+    if (!text) throw BrickFieldError(Escaped(source) + ": cannot read the file");
     return ParseBrickField(*text, source, level);
 }
 

@@ -1,9 +1,13 @@
 #include "app/driver/ScenarioDriver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 #include <variant>
 
 #include "app/GameApp.h"
@@ -17,14 +21,52 @@
 #include "platform/backend/headless/HeadlessAudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/clock/Culture.h"
-#include "platform/core/Time.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/text/Escaped.h"
 
 namespace bt {
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+
+std::string SystemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+// The whole script file. Only a regular file will do: a directory reads as an empty script that
+// passes, and a FIFO or a device may never end. It is opened without blocking and checked on the
+// open descriptor, so nothing can swap the file in between.
+std::string ReadScriptFile(const std::filesystem::path& path) {
+    const std::string name = path.string();
+    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ScriptError(0, SystemError("cannot read script " + name));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) throw ScriptError(0, SystemError("cannot read script " + name));
+    if (!S_ISREG(info.st_mode)) throw ScriptError(0, "script " + name + " is not a regular file");
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw ScriptError(0, SystemError("cannot read script " + name));
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+}
+
+// The script's own words are quoted in the message: escaped, so that no byte of the file reaches
+// the terminal raw.
+void ReportError(const ScriptError& e) {
+    std::cerr << "error line " << e.line() << ": " << Escaped(e.what()) << "\n";
+}
 
 }  // namespace
 
@@ -43,38 +85,57 @@ ScenarioDriver::~ScenarioDriver() {
 int ScenarioDriver::Run() {
     std::vector<ScriptCommand> commands;
     try {
-        std::ifstream in(options_.script, std::ios::binary);
-        if (!in) throw ScriptError(0, "cannot read script " + options_.script.string());
-        std::stringstream text;
-        text << in.rdbuf();
-        commands = ReadScript(text.str());
+        commands = ReadScript(ReadScriptFile(options_.script));
+        // An empty file (a script cut short, a redirect gone wrong) would pass with nothing
+        // checked.
+        if (commands.empty())
+            throw ScriptError(0, "script " + options_.script.string() + " has no commands");
     } catch (const ScriptError& e) {
-        std::cerr << "error line " << e.line() << ": " << e.what() << "\n";
+        ReportError(e);
         return 2;
     }
 
-    if (options_.dataDir) {
-        store_ = PrefStore::Open(*options_.dataDir);
-    } else {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "bricktown-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-        tempDir_ = pattern;
-        store_ = PrefStore::Open(tempDir_);
-    }
-    services_.emplace(*store_, clock_, Culture::Get(options_.locale));
-
+    if (!Begin()) return 2;
     for (const ScriptCommand& command : commands) {
         try {
-            Execute(command);
+            if (!Step(command)) break;
         } catch (const ScriptError& e) {
-            std::cerr << "error line " << e.line() << ": " << e.what() << "\n";
+            ReportError(e);
             return 2;
         }
-        if (failed_ > 0 || quit_) break;
     }
     std::cout << passed_ << " passed, " << failed_ << " failed\n";
     return failed_ > 0 ? 1 : 0;
+}
+
+bool ScenarioDriver::Begin() {
+    // A store that cannot be opened is the command line's or the machine's fault, not the
+    // script's: it is refused like a wrong command line.
+    try {
+        OpenStore();
+    } catch (const std::exception& e) {
+        std::cerr << "bricktown: " << e.what() << "\n";
+        return false;
+    }
+    services_.emplace(*store_, clock_, Culture::Get(options_.locale));
+    return true;
+}
+
+bool ScenarioDriver::Step(const ScriptCommand& command) {
+    Execute(command);
+    return failed_ == 0 && !quit_;
+}
+
+void ScenarioDriver::OpenStore() {
+    if (options_.dataDir) {
+        store_ = PrefStore::Open(*options_.dataDir);
+        return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "bricktown-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(SystemError("cannot make a temporary directory " + pattern));
+    tempDir_ = pattern;
+    store_ = PrefStore::Open(tempDir_);
 }
 
 void ScenarioDriver::StartApp(int scene) {
@@ -106,17 +167,26 @@ void ScenarioDriver::Execute(const ScriptCommand& command) {
         command.command);
 }
 
-void ScenarioDriver::Do(const script::PrefsSet& c, int) {
-    if (auto* i = std::get_if<int32_t>(&c.value))
-        store_->SetInt(c.key, *i);
-    else if (auto* f = std::get_if<float>(&c.value))
-        store_->SetFloat(c.key, *f);
-    else
-        store_->SetString(c.key, std::get<std::string>(c.value));
+void ScenarioDriver::Do(const script::PrefsSet& c, int line) {
+    // A store that cannot take the write stops the script as a wrong one does (exit 2).
+    try {
+        if (auto* i = std::get_if<int32_t>(&c.value))
+            store_->SetInt(c.key, *i);
+        else if (auto* f = std::get_if<float>(&c.value))
+            store_->SetFloat(c.key, *f);
+        else
+            store_->SetString(c.key, std::get<std::string>(c.value));
+    } catch (const std::runtime_error& e) {
+        throw ScriptError(line, e.what());
+    }
 }
 
-void ScenarioDriver::Do(const script::PrefsDelete& c, int) {
-    store_->DeleteKey(c.key);
+void ScenarioDriver::Do(const script::PrefsDelete& c, int line) {
+    try {
+        store_->DeleteKey(c.key);
+    } catch (const std::runtime_error& e) {
+        throw ScriptError(line, e.what());
+    }
 }
 
 void ScenarioDriver::Do(const script::ClockSet& c, int) {
@@ -152,9 +222,11 @@ void ScenarioDriver::Do(const script::Frames& c, int) {
     for (int i = c.count; i > 0 && !quit_; --i) RunFrame();
 }
 
+// Waiting counts the backend's real time, not the game's: a paused app runs no frames and its
+// clocks stand, as on a phone in the background, yet the wait still comes to an end.
 void ScenarioDriver::Do(const script::Wait& c, int) {
-    double target = Time::unscaledTime + c.seconds - 1e-6;
-    while (Time::unscaledTime < target && !quit_) RunFrame();
+    double target = backend_->Seconds() + c.seconds - 1e-6;
+    while (backend_->Seconds() < target && !quit_) RunFrame();
 }
 
 void ScenarioDriver::Do(const script::Expect& c, int line) {
@@ -166,8 +238,8 @@ void ScenarioDriver::Do(const script::Expect& c, int line) {
 void ScenarioDriver::Do(const script::Until& c, int line) {
     std::string got;
     bool held = Holds(c.condition, line, got);
-    double limit = Time::unscaledTime + c.within + 1e-6;
-    while (!held && !quit_ && Time::unscaledTime < limit) {
+    double limit = backend_->Seconds() + c.within + 1e-6;
+    while (!held && !quit_ && backend_->Seconds() < limit) {
         RunFrame();
         held = Holds(c.condition, line, got);
     }

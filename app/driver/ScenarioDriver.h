@@ -23,7 +23,7 @@ class PrefStore;
 
 // Plays a scenario script against the real game, headless: the store, clock and scripted input
 // are the driver's, everything else is the game's own. Exit codes: 0 every expectation held,
-// 1 one failed, 2 the script is wrong.
+// 1 one failed, 2 the script, the command line or the data directory is wrong.
 class ScenarioDriver {
   public:
     struct Options {
@@ -36,7 +36,16 @@ class ScenarioDriver {
     explicit ScenarioDriver(Options options);
     ~ScenarioDriver();
 
+    // Reads the whole script, then plays it; gives the exit code.
     int Run();
+
+    // For a program that chooses each command as it goes (the soak), in place of Run: Begin
+    // opens the store and installs the services (false, with the reason on stderr, when the
+    // data directory cannot be used); Step runs one command, throws ScriptError when it cannot
+    // run as written and gives false once the run is over (an expectation failed or the app
+    // quit).
+    [[nodiscard]] bool Begin();
+    [[nodiscard]] bool Step(const ScriptCommand& command);
 
   private:
     void Execute(const ScriptCommand& command);
@@ -66,6 +75,9 @@ class ScenarioDriver {
     // Whether the condition holds now; `got` says what was found.
     bool Holds(const Condition& condition, int line, std::string& got);
     void Report(const Condition& condition, int line, bool held, const std::string& got);
+    // The store in the data directory, or in a fresh temporary one. Throws when neither can be
+    // used.
+    void OpenStore();
     void StartApp(int scene);
     void EnsureStarted();
     void RunFrame();

@@ -81,21 +81,27 @@ Command ReadScene(const ScriptLine& line) {
     return LoadScene{n};
 }
 
-double ReadDuration(const ScriptLine& line) {
-    double n = Number(line, 1);
-    if (n < 0) throw ScriptError(line.line, line.words[0].text + " needs a count >= 0");
+// A stretch of game time in seconds, from 0 to a day.
+double ReadSeconds(const ScriptLine& line, size_t index, const std::string& what) {
+    double n = Number(line, index);
+    if (n < 0 || n > kMaxSeconds)
+        throw ScriptError(line.line, what + " needs S from 0 to " +
+                                         std::to_string(static_cast<int>(kMaxSeconds)) +
+                                         " (a day)");
     return n;
 }
 
 Command ReadFrames(const ScriptLine& line) {
-    (void)ReadDuration(line);
-    Frames frames{Integer(line, 1)};
+    int count = Integer(line, 1);
+    if (count < 0 || count > kMaxFrames)
+        throw ScriptError(line.line,
+                          "frames needs N from 0 to " + std::to_string(kMaxFrames) + " (a day)");
     ExpectCount(line, 2);
-    return frames;
+    return Frames{count};
 }
 
 Command ReadWait(const ScriptLine& line) {
-    Wait wait{ReadDuration(line)};
+    Wait wait{ReadSeconds(line, 1, "wait")};
     ExpectCount(line, 2);
     return wait;
 }
@@ -104,7 +110,7 @@ Command ReadUntil(const ScriptLine& line) {
     size_t n = line.words.size();
     Until until;
     bool within = n >= 3 && line.words[n - 2].text == "within";
-    if (within) until.within = Number(line, n - 1);
+    if (within) until.within = ReadSeconds(line, n - 1, "until ... within");
     until.condition = Condition::Parse(line, 1, within ? n - 2 : n);
     return until;
 }
@@ -147,8 +153,7 @@ Command ReadAds(const ScriptLine& line) {
         return AdsFill{w == "on"};
     }
     if (what == "latency") {
-        double seconds = Number(line, 2);
-        if (seconds < 0) throw ScriptError(line.line, "ads latency needs S >= 0");
+        double seconds = ReadSeconds(line, 2, "ads latency");
         ExpectCount(line, 3);
         return AdsLatency{seconds};
     }

@@ -18,6 +18,12 @@ namespace bt {
 // The commands of a scenario script, one struct each, with their words already read and checked.
 namespace script {
 
+// The longest stretch of game time one command may ask for, in seconds: a day. `frames`,
+// `wait`, `until … within` and `ads latency` beyond it are refused, so a typo cannot make a run
+// that never ends.
+inline constexpr double kMaxSeconds = 24 * 60 * 60;
+inline constexpr int kMaxFrames = static_cast<int>(kMaxSeconds) * 60;
+
 // Commands marked kBeforeStart may run before the app has started: they prepare what it finds at
 // start-up (or, for LoadScene, start it in their own scene). Every other command starts the app in
 // scene 0 first.

@@ -50,6 +50,10 @@ bool AdNetwork::adOnScreen() {
     return network && network->fullScreenShowing();
 }
 
+bool AdNetwork::rewardOnScreen() {
+    return network && network->fullScreenCanPay();
+}
+
 bool AdNetwork::RewardOnScreen() {
     return network && network->RewardFullScreen();
 }

@@ -46,6 +46,8 @@ class AdNetwork {
 
     // The full-screen ad being shown, if any.
     [[nodiscard]] static bool adOnScreen();
+    // The ad on screen is a rewarded one that has not paid yet (RewardOnScreen would pay).
+    [[nodiscard]] static bool rewardOnScreen();
     // The ad on screen pays its reward now (as if watched to the end). False if none is shown
     // or it already paid.
     static bool RewardOnScreen();

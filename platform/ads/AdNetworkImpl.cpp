@@ -142,6 +142,10 @@ void AdNetworkImpl::Pay() {
     PostEvent(overlay_->slot(), AdEvent::EarnedReward);
 }
 
+bool AdNetworkImpl::fullScreenCanPay() const {
+    return overlay_ && overlay_->canPay();
+}
+
 bool AdNetworkImpl::RewardFullScreen() {
     if (!overlay_ || !overlay_->canPay()) return false;
     Pay();

@@ -47,6 +47,7 @@ class AdNetworkImpl {
     // loaded or another full-screen ad is up.
     bool ShowFullScreen(const std::shared_ptr<AdSlot>& slot);
     [[nodiscard]] bool fullScreenShowing() const { return overlay_ != nullptr; }
+    [[nodiscard]] bool fullScreenCanPay() const;
     // The rewarded ad on screen pays now and its countdown ends; false if it cannot pay (again).
     bool RewardFullScreen();
     // Takes the full-screen ad down with its closed event; false if none is up.

@@ -52,7 +52,14 @@ TEST(ScriptCommandTest, RefusesLinesThatAreNotCommands) {
              Case{"clock set 2026-13-01T00:00:00",
                   "bad moment '2026-13-01T00:00:00' (want YYYY-MM-DDTHH:MM:SS)"},
              Case{"scene 3", "no scene 3"},
-             Case{"frames -1", "frames needs a count >= 0"},
+             Case{"frames -1", "frames needs N from 0 to 5184000 (a day)"},
+             Case{"frames 5184001", "frames needs N from 0 to 5184000 (a day)"},
+             Case{"wait 86400.5", "wait needs S from 0 to 86400 (a day)"},
+             Case{"wait 1e300", "wait needs S from 0 to 86400 (a day)"},
+             Case{"wait inf", "bad number 'inf'"},
+             Case{"until scene == 1 within 1e9",
+                  "until ... within needs S from 0 to 86400 (a day)"},
+             Case{"until scene == 1 within -1", "until ... within needs S from 0 to 86400 (a day)"},
              Case{"frames 1.5", "bad whole number '1.5'"},
              Case{"until scene == 1 within soon", "bad number 'soon'"},
              Case{"expect weather == 1", "unknown condition 'weather'"},
@@ -60,7 +67,8 @@ TEST(ScriptCommandTest, RefusesLinesThatAreNotCommands) {
              Case{"up now", "unexpected 'now'"},
              Case{"key Up", "unknown key 'Up'"},
              Case{"ads fill maybe", "ads fill wants on or off"},
-             Case{"ads latency -1", "ads latency needs S >= 0"},
+             Case{"ads latency -1", "ads latency needs S from 0 to 86400 (a day)"},
+             Case{"ads latency 1e6", "ads latency needs S from 0 to 86400 (a day)"},
          }) {
         SCOPED_TRACE(c.text);
         try {

@@ -74,6 +74,12 @@ TEST(BrickFieldTest, ParsesKindsAndPlacesBricksOnTheGrid) {
     EXPECT_GT(c.center.x - l.center.x, l.size.x);
 }
 
+TEST(BrickFieldTest, AcceptsAByteOrderMark) {
+    BrickField field = ParseBrickField("\xEF\xBB\xBFlevel 4\ngrid\n...o....\n", "bom.txt", 4);
+    EXPECT_EQ(field.level, 4);
+    EXPECT_EQ(field.bricks.size(), 1u);
+}
+
 TEST(BrickFieldTest, FullestFieldStillFitsTheArena) {
     std::string text = "level 1\ngrid\n";
     for (int r = 0; r < kFieldMaxRows; ++r) text += std::string(kFieldColumns, 'o') + "\n";
@@ -95,7 +101,16 @@ TEST(BrickFieldTest, MalformedFilesNameFileAndLine) {
     };
     const Case cases[] = {
         {"level 7\ngrid\noooooooo\nooQooooo\n", "7.txt:4: unknown brick 'Q'"},
-        {"level 7\ngrid\nooo\x07oooo\n", "7.txt:3: unknown brick 0x07"},
+        {"level 7\ngrid\nooo\x07oooo\n", "7.txt:3: unknown brick '\\x07'"},
+        // The file's own bytes never reach the terminal raw: no escape sequences, no broken
+        // UTF-8; well-formed letters from outside ASCII are shown as they are.
+        {"level 7\ngrid\nooo\x1b[2Joooo\n", "7.txt:3: unknown brick '\\x1b'"},
+        {"level 7\ngrid\nooo\xc3\xa9oooo\n", "7.txt:3: unknown brick '\xc3\xa9'"},
+        {"level 7\ngrid\nooo\xffoooo\n", "7.txt:3: unknown brick '\\xff'"},
+        {"\x1b]0;pwned\x07\n", "7.txt:1: expected 'level <n>' first, found '\\x1b]0;pwned\\x07'"},
+        {"level \xc3\x28\n", "7.txt:1: bad level number '\\xc3('"},
+        {"level 7\nspeed \xc3\xa9\x80\xc2\x9b\n",
+         "7.txt:2: unknown line 'speed \xc3\xa9\\x80\\xc2\\x9b'"},
         {"level 7\ngrid\noooooooo\nooooooo\n", "7.txt:4: ragged row: 7 cells, every row needs 8"},
         {"level 7\ngrid\nooooooooo\n", "7.txt:3: too many columns: 9, the arena fits 8"},
         {"level 7\ngrid\n" + tenRows, "7.txt:12: too many rows: the arena fits 9"},
@@ -173,7 +188,7 @@ TEST(BrickFieldTest, LoadingNamesTheFileItRead) {
         (void)LoadBrickField(9);
         ADD_FAILURE() << "missing file accepted";
     } catch (const BrickFieldError& e) {
-        EXPECT_NE(std::string(e.what()).find("Level/9"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Level/9.txt: "), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("cannot read"), std::string::npos) << e.what();
     }
 }
