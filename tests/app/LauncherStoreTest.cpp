@@ -59,7 +59,8 @@ TEST(LauncherStore, StoreOfANewerVersionEndsTheRunInOneLineAndStaysAsItIs) {
     const Outcome run = RunGame({"--headless", "--script", (dir.path() / "run.scn").string(),
                                  "--data-dir", dir.path().string()});
 
-    EXPECT_EQ(run.status, 1);
+    // A script run says so with 2, as for every store it cannot use; the window run ends with 1.
+    EXPECT_EQ(run.status, 2);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find("newer version"), std::string::npos) << run.err;
     EXPECT_TRUE(PrefTestDir::Read(dir.file()) == original) << "the store changed";
