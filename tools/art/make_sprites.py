@@ -23,6 +23,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import icons  # noqa: E402
+import panel_controls  # noqa: E402
 from palette import (  # noqa: E402
     BRICK_COLOURS, COCOA, CREAM, GOLD, INK, KIND_COLOURS, KIND_NAMES, LEAF, LILAC, MINT, ORANGE,
     PAPER, PINK, SKY, THEMES, TOMATO, WHITE, grey, mix, shade, tint)
@@ -695,7 +696,7 @@ def main(argv):
         return 2
     write = Writer(argv[1])
     for family in (bricks, balls, props, plates, backgrounds, hud, buttons, panels, small_icons,
-                   screens, buildings, sign_days, upgrade_titles):
+                   screens, buildings, sign_days, upgrade_titles, panel_controls.sprites):
         family(write)
     print(f"wrote {write.count} sprites under {argv[1]}")
     return 0
