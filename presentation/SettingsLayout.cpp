@@ -19,11 +19,11 @@ using SceneKit::AddButton;
 using SceneKit::AddImage;
 using SceneKit::AddLabel;
 
-constexpr Vec2 kPanelSize{960, 1100};
+constexpr float kPanelWidth = 960;
 constexpr Vec2 kRowSize{860, 150};
 constexpr Vec2 kTrackSize{440, 110};
 constexpr float kRowStep = 170;
-constexpr float kFirstRowY = 250;
+constexpr float kFirstRowFromTop = 300;  // below the title ribbon
 // The right part of a row, where a switch or the language chooser sits.
 constexpr float kControlX = 190;
 
@@ -32,10 +32,15 @@ RectTransform& RectOf(Component& c) {
 }
 
 // A row of the panel: its backdrop strip, its picture and its keyed label.
+// Rows are counted from the panel's top edge.
+Vec2 RowAt(int row) {
+    return {0, -kFirstRowFromTop - row * kRowStep};
+}
+
 RectTransform& AddRow(RectTransform& panel, const std::string& name, int row,
                       const std::string& icon, const std::string& key) {
-    Image& strip = AddImage(name, panel, "sprites/ui/settings_row.svg", {0.5f, 0.5f}, kRowSize,
-                            {0, kFirstRowY - row * kRowStep});
+    Image& strip =
+        AddImage(name, panel, "sprites/ui/settings_row.svg", {0.5f, 1}, kRowSize, RowAt(row));
     RectTransform& rect = RectOf(strip);
     AddImage("icon", rect, icon, {0.5f, 0.5f}, {96, 96}, {-350, 4});
     AddLabel("label", rect, "", 54, Palette::kCocoa, {0.5f, 0.5f}, {240, 100}, {-180, 4}, key);
@@ -80,8 +85,8 @@ void AddLanguageChooser(SettingsPanel& settings, RectTransform& row) {
 }
 
 void AddNote(SettingsPanel& settings, RectTransform& panel) {
-    Image& note = AddImage("close", panel, "sprites/ui/settings_note.svg", {0.5f, 0.5f}, {860, 130},
-                           {0, kFirstRowY - 4 * kRowStep - 10});
+    Image& note = AddImage("close", panel, "sprites/ui/settings_note.svg", {0.5f, 1}, {860, 130},
+                           RowAt(4) + Vec2{0, -10});
     RectTransform& rect = RectOf(note);
     AddLabel("noteText", rect, "", 44, Palette::kCocoa, {0.5f, 0.5f}, {660, 100}, {-40, 4},
              "settingsNote");
@@ -94,7 +99,9 @@ void AddNote(SettingsPanel& settings, RectTransform& panel) {
 
 SettingsPanel& BuildSettingsPanel(RectTransform& parent, std::function<void()> setClose,
                                   bool note) {
-    RectTransform& panel = SceneKit::AddPanel("set", parent, "settings", kPanelSize);
+    // Four rows under the title, and room for the note where there is one.
+    float height = kFirstRowFromTop + 3 * kRowStep + 220 + (note ? kRowStep : 0);
+    RectTransform& panel = SceneKit::AddPanel("set", parent, "settings", {kPanelWidth, height});
     auto& settings = panel.gameObject().AddComponent<SettingsPanel>();
     settings.setSprite = {"sprites/ui/toggle_on.svg", "sprites/ui/toggle_off.svg"};
     settings.setImg.resize(6);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/ShrinkText.h"
@@ -22,13 +23,15 @@ namespace {
 using SceneKit::AddImage;
 using SceneKit::Place;
 
+// Laid out from the panel's top edge down: the title, the three rows of entries, the detail panel.
 constexpr Vec2 kPanelSize{980, 1600};
-constexpr Vec2 kListSize{900, 960};
-constexpr Vec2 kEntrySize{290, 310};
-constexpr Vec2 kEntryStep{300, 325};
-constexpr Vec2 kDetailSize{900, 420};
-constexpr float kListY = 150;
-constexpr float kDetailY = -560;
+constexpr float kListTop = 220;  // below the title ribbon
+constexpr Vec2 kEntrySize{290, 300};
+constexpr Vec2 kEntryStep{300, 312};
+constexpr Vec2 kListSize{900, 3 * kEntrySize.y + 2 * (kEntryStep.y - kEntrySize.y)};
+constexpr Vec2 kDetailSize{900, 380};
+constexpr float kListY = -kListTop - kListSize.y / 2;
+constexpr float kDetailY = -kListTop - kListSize.y - 26 - kDetailSize.y / 2;
 
 RectTransform& RectOf(Component& c) {
     return *c.gameObject().GetComponent<RectTransform>();
@@ -53,15 +56,15 @@ struct Detail {
 
 // The detail panel over the gallery's lower part; beneath it, the hint it covers once open.
 Detail AddDetail(RectTransform& panel) {
-    SceneKit::AddLabel("hint", panel, "", 52, Palette::kCocoa, {0.5f, 0.5f}, {760, 220},
-                       {0, kDetailY}, "galleryHint");
-    Image& card = AddImage("openProp", panel, "sprites/ui/detail_card.svg", {0.5f, 0.5f},
-                           kDetailSize, {0, kDetailY});
+    SceneKit::AddLabel("hint", panel, "", 52, Palette::kCocoa, {0.5f, 1}, {760, 220}, {0, kDetailY},
+                       "galleryHint");
+    Image& card = AddImage("openProp", panel, "sprites/ui/detail_card.svg", {0.5f, 1}, kDetailSize,
+                           {0, kDetailY});
     card.gameObject().SetActive(false);
     RectTransform& rect = RectOf(card);
     Image& ball = AddFramedPicture("ball", rect, "", {0.18f, 0.52f}, 2.4f);
     ShrinkText& introduce = SceneKit::AddShrinkLabel("introduce", rect, "", 44, Palette::kInk,
-                                                     {0.66f, 0.5f}, {560, 370});
+                                                     {0.66f, 0.5f}, {560, 330});
     // The longest explanations (the flame ball's) need most of the range to fit whole.
     introduce.minSize = 20;
     return {card.gameObject(), ball, introduce};
@@ -83,8 +86,12 @@ void AddEntry(RectTransform& content, int number, const Detail& detail) {
                                           {260, 64});
     name.bold = true;
     entry.nameText = &name;
-    Button& open = SceneKit::AddButton("lockBtn", rect, "sprites/ui/button_blue.svg", "details",
-                                       {0.5f, 0.13f}, {220, 84}, [&entry] { entry.Open(); });
+    // A small button: its caption gets more of it than SceneKit's captions leave.
+    Button& open = SceneKit::AddButton("lockBtn", rect, "sprites/ui/button_blue.svg", "",
+                                       {0.5f, 0.13f}, {210, 76}, [&entry] { entry.Open(); });
+    Text& caption = SceneKit::AddLabel("caption", RectOf(open), "", 40, Palette::kCream,
+                                       {0.5f, 0.55f}, {180, 56}, {}, "details");
+    caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
     entry.lockBtn = &open.gameObject();
     entry.ball = &detail.ball;
     entry.introduce = &detail.introduce;
@@ -97,7 +104,7 @@ PropPanel BuildPropPanel(RectTransform& parent, std::function<void()> propClose)
     RectTransform& panel = SceneKit::AddPanel("propPanel", parent, "gallery", kPanelSize);
     Detail detail = AddDetail(panel);
 
-    RectTransform& view = Place("propSr", panel, {0.5f, 0.5f}, kListSize, {0, kListY});
+    RectTransform& view = Place("propSr", panel, {0.5f, 1}, kListSize, {0, kListY});
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
     scroll.enabled = false;
     RectTransform& content = UI::Create("content", view);
