@@ -101,7 +101,8 @@ SettingsPanel& BuildSettingsPanel(RectTransform& parent, std::function<void()> s
                                   bool note) {
     // Four rows under the title, and room for the note where there is one.
     float height = kFirstRowFromTop + 3 * kRowStep + 220 + (note ? kRowStep : 0);
-    RectTransform& panel = SceneKit::AddPanel("set", parent, "settings", {kPanelWidth, height});
+    RectTransform& panel =
+        SceneKit::AddPanel("set", parent, "settingsTitle", {kPanelWidth, height});
     auto& settings = panel.gameObject().AddComponent<SettingsPanel>();
     settings.setSprite = {"sprites/ui/toggle_on.svg", "sprites/ui/toggle_off.svg"};
     settings.setImg.resize(6);

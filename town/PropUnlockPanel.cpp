@@ -101,7 +101,7 @@ void AddEntry(RectTransform& content, int number, const Detail& detail) {
 }  // namespace
 
 PropPanel BuildPropPanel(RectTransform& parent, std::function<void()> propClose) {
-    RectTransform& panel = SceneKit::AddPanel("propPanel", parent, "gallery", kPanelSize);
+    RectTransform& panel = SceneKit::AddPanel("propPanel", parent, "galleryTitle", kPanelSize);
     Detail detail = AddDetail(panel);
 
     RectTransform& view = Place("propSr", panel, {0.5f, 1}, kListSize, {0, kListY});

@@ -144,7 +144,7 @@ TEST_F(LevelSettingsTest, TheArrowsCycleTheLanguagesAndEveryTextFollowsAtOnce) {
     const TextTable arabic("texts/ar.txt");
     EXPECT_EQ(Label("levelTitle"), arabic.Get("level"));
     EXPECT_EQ(Menus().set->FindDescendant("title")->GetComponent<Text>()->text,
-              arabic.Get("settings"));
+              arabic.Get("settingsTitle"));
     EXPECT_EQ(DataManager::Instance->propTitle[1], "انقسام الكرة");
 }
 
