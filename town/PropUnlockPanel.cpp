@@ -24,14 +24,14 @@ using SceneKit::AddImage;
 using SceneKit::Place;
 
 // Laid out from the panel's top edge down: the title, the three rows of entries, the detail panel.
-constexpr Vec2 kPanelSize{980, 1600};
-constexpr float kListTop = 220;  // below the title ribbon
-constexpr Vec2 kEntrySize{290, 300};
-constexpr Vec2 kEntryStep{300, 312};
+constexpr Vec2 kPanelSize{980, 1500};
+constexpr float kListTop = 200;  // below the title ribbon
+constexpr Vec2 kEntrySize{290, 284};
+constexpr Vec2 kEntryStep{300, 296};
 constexpr Vec2 kListSize{900, 3 * kEntrySize.y + 2 * (kEntryStep.y - kEntrySize.y)};
-constexpr Vec2 kDetailSize{900, 380};
+constexpr Vec2 kDetailSize{900, 360};
 constexpr float kListY = -kListTop - kListSize.y / 2;
-constexpr float kDetailY = -kListTop - kListSize.y - 26 - kDetailSize.y / 2;
+constexpr float kDetailY = -kListTop - kListSize.y - 24 - kDetailSize.y / 2;
 
 RectTransform& RectOf(Component& c) {
     return *c.gameObject().GetComponent<RectTransform>();
@@ -62,9 +62,9 @@ Detail AddDetail(RectTransform& panel) {
                            {0, kDetailY});
     card.gameObject().SetActive(false);
     RectTransform& rect = RectOf(card);
-    Image& ball = AddFramedPicture("ball", rect, "", {0.18f, 0.52f}, 2.4f);
+    Image& ball = AddFramedPicture("ball", rect, "", {0.18f, 0.52f}, 2.3f);
     ShrinkText& introduce = SceneKit::AddShrinkLabel("introduce", rect, "", 44, Palette::kInk,
-                                                     {0.66f, 0.5f}, {560, 330});
+                                                     {0.66f, 0.5f}, {560, 316});
     // The longest explanations (the flame ball's) need most of the range to fit whole.
     introduce.minSize = 20;
     return {card.gameObject(), ball, introduce};
@@ -78,19 +78,19 @@ void AddEntry(RectTransform& content, int number, const Detail& detail) {
                            {0.5f, 0.5f}, kEntrySize, at);
     RectTransform& rect = RectOf(slot);
     auto& entry = slot.gameObject().AddComponent<PropUnlock>();
-    entry.img = &AddFramedPicture("img", rect, "sprites/ui/ball_unknown.svg", {0.5f, 0.66f}, 1.5f);
-    entry.unlock = &AddImage("unlock", rect, "sprites/ui/lock_cover.svg", {0.5f, 0.66f}, {150, 150})
+    entry.img = &AddFramedPicture("img", rect, "sprites/ui/ball_unknown.svg", {0.5f, 0.67f}, 1.4f);
+    entry.unlock = &AddImage("unlock", rect, "sprites/ui/lock_cover.svg", {0.5f, 0.67f}, {144, 144})
                         .gameObject();
     // Written by the entry (a name in the current language, or "???"), so it has no key.
-    Text& name = SceneKit::AddShrinkLabel("nameText", rect, "", 42, Palette::kCocoa, {0.5f, 0.34f},
-                                          {260, 64});
+    Text& name = SceneKit::AddShrinkLabel("nameText", rect, "", 42, Palette::kCocoa, {0.5f, 0.355f},
+                                          {260, 56});
     name.bold = true;
     entry.nameText = &name;
     // A small button: its caption gets more of it than SceneKit's captions leave.
     Button& open = SceneKit::AddButton("lockBtn", rect, "sprites/ui/button_blue.svg", "",
-                                       {0.5f, 0.13f}, {210, 76}, [&entry] { entry.Open(); });
+                                       {0.5f, 0.12f}, {200, 68}, [&entry] { entry.Open(); });
     Text& caption = SceneKit::AddLabel("caption", RectOf(open), "", 40, Palette::kCream,
-                                       {0.5f, 0.55f}, {180, 56}, {}, "details");
+                                       {0.5f, 0.55f}, {170, 50}, {}, "details");
     caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
     entry.lockBtn = &open.gameObject();
     entry.ball = &detail.ball;

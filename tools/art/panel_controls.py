@@ -147,11 +147,11 @@ def settings_sprites(write):
 
 
 def gallery_sprites(write):
-    svg = Svg(290, 300)
-    svg.rect(8, 16, 274, 280, 34, fill=INK, opacity=SHADOW)
-    svg.rect(8, 8, 274, 280, 34, fill=mix(CREAM, SKY, 0.18), stroke=mix(COCOA, CREAM, 0.45),
+    svg = Svg(290, 284)
+    svg.rect(8, 16, 274, 264, 34, fill=INK, opacity=SHADOW)
+    svg.rect(8, 8, 274, 264, 34, fill=mix(CREAM, SKY, 0.18), stroke=mix(COCOA, CREAM, 0.45),
              stroke_width=5)
-    svg.circle(145, 99, 80, fill=WHITE, opacity=0.55)
+    svg.circle(145, 94, 76, fill=WHITE, opacity=0.55)
     svg.rect(40, 16, 210, 14, 7, fill=WHITE, opacity=0.5)
     write("ui/gallery_slot.svg", svg)
 
@@ -169,13 +169,13 @@ def gallery_sprites(write):
     icons.padlock(svg, 104, 108, 48, GOLD)
     write("ui/lock_cover.svg", svg)
 
-    svg = Svg(900, 380)
-    svg.rect(10, 20, 880, 352, 40, fill=INK, opacity=SHADOW)
-    svg.rect(10, 10, 880, 352, 40, fill=WHITE, stroke=mix(COCOA, CREAM, 0.4), stroke_width=5)
-    svg.circle(162, 182, 130, fill=mix(CREAM, GOLD, 0.3))
-    svg.circle(162, 182, 130, fill="none", stroke=WHITE, stroke_width=8, stroke_dasharray="4 14",
+    svg = Svg(900, 360)
+    svg.rect(10, 20, 880, 332, 40, fill=INK, opacity=SHADOW)
+    svg.rect(10, 10, 880, 332, 40, fill=WHITE, stroke=mix(COCOA, CREAM, 0.4), stroke_width=5)
+    svg.circle(162, 173, 124, fill=mix(CREAM, GOLD, 0.3))
+    svg.circle(162, 173, 124, fill="none", stroke=WHITE, stroke_width=8, stroke_dasharray="4 14",
                stroke_linecap="round")
-    svg.rect(320, 40, 6, 292, 3, fill=mix(CREAM, COCOA, 0.2))
+    svg.rect(320, 40, 6, 272, 3, fill=mix(CREAM, COCOA, 0.2))
     write("ui/detail_card.svg", svg)
 
 
