@@ -6,11 +6,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiTweens.h"
 #include "presentation/AudioManager.h"
+#include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
 
@@ -52,10 +55,8 @@ void GameBtnManager::BuildTweens() {
     panelOpenTween = Keep(DOFade(*panel, kBackdropAlpha, kPanelTime));
     panelCloseTween = Keep(
         DOFade(*panel, 0, kPanelTime).OnComplete([this] { panel->gameObject().SetActive(false); }));
-    if (set) {
-        setOpenTween = Opening(*set);
-        setCloseTween = Closing(*set);
-    }
+    setOpenTween = Opening(*set);
+    setCloseTween = Closing(*set);
     winOpenTween = Opening(*win);
     loseOpenTween = Opening(*lose);
     explanationOpenTween = Opening(*explanation);
@@ -74,6 +75,15 @@ void GameBtnManager::Start() {
     // them when one finishes loading.
     if (AdMiddleware::_adMiddleware && AdMiddleware::_adMiddleware->AdIsLoaded())
         AdsWrapper::_adsWrapper->RefreshButtons(btn);
+}
+
+void GameBtnManager::Update() {
+    if (!Input::GetKeyDown(Key::Escape)) return;
+    // A panel on its way out counts as closed: the key brings it back.
+    if (set->activeSelf() && !setCloseTween.IsPlaying())
+        SetClose();
+    else
+        Set();
 }
 
 void GameBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
@@ -160,6 +170,19 @@ void GameBtnManager::AddPowerAd() {
 void GameBtnManager::AddPowerClose() {
     AudioManager::Instance->PlaySound("click");
     ClosePanel(addPowerCloseTween);
+}
+
+void GameBtnManager::Set() {
+    AudioManager::Instance->PlaySound("click");
+    Time::timeScale = 0;
+    OpenPanel(set, setOpenTween);
+    set->GetComponent<SettingsPanel>()->Setting();
+}
+
+void GameBtnManager::SetClose() {
+    AudioManager::Instance->PlaySound("click");
+    Time::timeScale = 1;
+    ClosePanel(setCloseTween);
 }
 
 }  // namespace bt

@@ -17,12 +17,13 @@ class GameObject;
 class Image;
 
 // The level's panels and their buttons: builds every panel animation once (paused, kept, on
-// unscaled time), offers easy mode as each level opens, and answers retry, next level, home and
-// the help and extra-energy panels.
+// unscaled time), offers easy mode as each level opens, and answers retry, next level, home,
+// the help and extra-energy panels and the settings panel, which holds the level still while it
+// is open. The back button (Esc) opens and closes the settings panel.
 class GameBtnManager : public InstanceSlot<GameBtnManager> {
   public:
     std::vector<Image*> starImg;  // the win panel's stars, in order
-    GameObject* set = nullptr;    // the settings panel, once the level has one
+    GameObject* set = nullptr;    // the settings panel, with its SettingsPanel
     GameObject* win = nullptr;
     GameObject* lose = nullptr;
     GameObject* explanation = nullptr;  // the help panel of a newly introduced ball kind
@@ -52,6 +53,7 @@ class GameBtnManager : public InstanceSlot<GameBtnManager> {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     // Shows the backdrop and the panel and replays their open animations.
     void OpenPanel(GameObject* target, TweenHandle& openTween);
@@ -75,6 +77,9 @@ class GameBtnManager : public InstanceSlot<GameBtnManager> {
     // The energy ad was watched: full energy and a fresh countdown.
     void AddPowerAd();
     void AddPowerClose();
+    // Opens the settings panel showing the stored settings; game time stands until SetClose.
+    void Set();
+    void SetClose();
 
   private:
     void BuildTweens();

@@ -9,15 +9,37 @@
 #include "level/LevelState.h"
 #include "level/PaddleLayout.h"
 #include "level/UIManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/Effects.h"
 #include "presentation/Palette.h"
+#include "presentation/SceneKit.h"
+#include "presentation/SettingsLayout.h"
+#include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
 namespace bt {
+
+namespace {
+
+// The settings button on the HUD's top bar, and the panel it opens, over every other panel.
+void BuildSettings(GameBtnManager& menus) {
+    Scene& scene = Engine::Current().scenes().creationScene();
+    auto& root = *scene.Find("Canvas")->GetComponent<RectTransform>();
+    auto& bar = *scene.Find("top")->GetComponent<RectTransform>();
+    SceneKit::AddButton("Set", bar, "sprites/ui/button_settings.svg", "", {0.91f, 0.64f},
+                        {130, 130}, [&menus] { menus.Set(); });
+    menus.set = &BuildSettingsPanel(
+                     root, [&menus] { menus.SetClose(); }, false)
+                     .gameObject();
+}
+
+}  // namespace
 
 void BuildGameScene(Scene&) {
     DataManager& data = CreateSceneServices("Game");
@@ -42,6 +64,7 @@ void BuildGameScene(Scene&) {
     GameObject& menusObject = GameObject::Create("GameBtnManager");
     auto& menus = menusObject.AddComponent<GameBtnManager>();
     BuildHud(data, menus);
+    BuildSettings(menus);
 }
 
 }  // namespace bt

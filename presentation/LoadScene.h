@@ -4,8 +4,9 @@ namespace bt {
 
 class Scene;
 
-// Builds scene 0, the loading screen, with the audio and language holders. The ads wrapper, which
-// every scene holds as well, lives above this folder: whoever registers the scene adds it.
+// Builds scene 0, the loading screen: the title and the percentage that counts to the town. The
+// kept services (audio, language, ads wrapper) live above this folder: whoever registers the
+// scene adds them before it.
 void BuildLoadScene(Scene& scene);
 
 }  // namespace bt

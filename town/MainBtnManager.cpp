@@ -21,6 +21,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
 #include "presentation/PanelTweens.h"
+#include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
 #include "state/PrefKeys.h"
@@ -468,6 +469,7 @@ void MainBtnManager::Set() {
     if (InTutorial()) return;
     Play("click");
     OpenPanel(set, setOpenTween);
+    set->GetComponent<SettingsPanel>()->Setting();
 }
 
 void MainBtnManager::SetClose() {

@@ -7,11 +7,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "presentation/SettingsLayout.h"
+#include "presentation/SettingsPanel.h"
 #include "town/MainBtnManager.h"
+#include "town/PropUnlockPanel.h"
 #include "town/ShopScreen.h"
 #include "town/SignInPanel.h"
 #include "town/TownKit.h"
@@ -47,17 +49,6 @@ void IconButton(const std::string& name, RectTransform& parent, const std::strin
 
 void Info(RectTransform& panel, const std::string& key, Vec2 anchor) {
     AddLabel("info", panel, "", 54, Palette::kCocoa, anchor, {760, 170}, {}, key);
-}
-
-ScrollRect& ScrollArea(const std::string& name, RectTransform& parent, Vec2 anchor, Vec2 size,
-                       Vec2 offset = {}) {
-    Image& view = AddImage(name, parent, "sprites/town/inset.svg", anchor, size, offset);
-    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-    RectTransform& content =
-        SceneKit::Place("content", RectOf(view.gameObject()), {0.5f, 1}, {size.x, size.y});
-    content.pivot = {0.5f, 1};
-    scroll.content = &content;
-    return scroll;
 }
 
 }  // namespace
@@ -123,21 +114,16 @@ void BuildSign(RectTransform& root, const DataManager& data, MainBtnManager& men
 }
 
 void BuildGallery(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& gallery = TownKit::TitledCard("propPanel", root, "gallery", {900, 1300});
-    menus.propPanel = &gallery.gameObject();
-    menus.propSr = &ScrollArea("propSr", gallery, {0.5f, 0.45f}, {780, 1000});
-    menus.propSr->enabled = false;
-    RectTransform& detail = TownKit::Card("openProp", gallery, {760, 900});
-    // Shown at full size by the gallery itself; this panel only hides it.
-    detail.transform().localScale = {1, 1, 1};
-    menus.openProp = &detail.gameObject();
-    TownKit::CloseButton("PropClose", gallery, [&menus] { menus.PropClose(); });
+    PropPanel gallery = BuildPropPanel(root, [&menus] { menus.PropClose(); });
+    menus.propPanel = &gallery.propPanel;
+    menus.openProp = &gallery.openProp;
+    menus.propSr = &gallery.propSr;
 }
 
 void BuildSettings(RectTransform& root, MainBtnManager& menus) {
-    RectTransform& set = TownKit::TitledCard("set", root, "settings", {900, 1000});
-    menus.set = &set.gameObject();
-    TownKit::CloseButton("SetClose", set, [&menus] { menus.SetClose(); });
+    menus.set = &BuildSettingsPanel(
+                     root, [&menus] { menus.SetClose(); }, true)
+                     .gameObject();
 }
 
 void PlaceShop(RectTransform& root, const DataManager& data, MainBtnManager& menus,

@@ -29,6 +29,9 @@ class Component : public Object {
 
     virtual void Awake() {}
     virtual void Start() {}
+    // Each time the object becomes active in the hierarchy: the first time just before Start,
+    // later at once when it (or a hidden parent) is shown again.
+    virtual void OnEnable() {}
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}

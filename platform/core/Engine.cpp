@@ -82,7 +82,9 @@ void Engine::StartPending() {
         // An Awake may have removed its own object (a second copy of an app-wide manager).
         if (c->gameObject().isDestroyed() || c->started_) continue;
         c->started_ = true;
-        if (c->enabled) c->Start();
+        if (!c->enabled) continue;
+        c->OnEnable();
+        c->Start();
     }
 }
 

@@ -99,6 +99,8 @@ class GameObject : public Object {
     void Attach(std::unique_ptr<Component> component);
     void MarkDestroyed();
     void NotifyDestroy();
+    // This subtree has just become active in the hierarchy: started components hear OnEnable.
+    void NotifyEnable();
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
 
     Transform transform_{*this};

@@ -47,6 +47,43 @@ TEST_F(ObjectModelTest, AwakeAndStartRunBeforeFirstUpdateAndInactiveObjectsWait)
     EXPECT_EQ(log.back(), "hidden.Start");
 }
 
+// Logs OnEnable beside Start, for the showing and hiding of a panel's entries.
+struct EnableProbe : Component {
+    explicit EnableProbe(std::vector<std::string>* log) : log(log) {}
+    std::vector<std::string>* log;
+    void OnEnable() override { log->push_back(gameObject().name + ".OnEnable"); }
+    void Start() override { log->push_back(gameObject().name + ".Start"); }
+};
+
+TEST_F(ObjectModelTest, OnEnableRunsBeforeTheFirstStartAndAtOnceWhenShownAgain) {
+    auto& panel = GameObject::Create("panel");
+    panel.SetActive(false);
+    auto& entry = GameObject::Create("entry", &panel);
+    entry.AddComponent<EnableProbe>(&log);
+    engine.Frame(1.0f / 60);
+    EXPECT_TRUE(log.empty());
+
+    panel.SetActive(true);
+    EXPECT_TRUE(log.empty());  // never started: it hears both at the next frame boundary
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"entry.OnEnable", "entry.Start"}));
+
+    log.clear();
+    panel.SetActive(false);
+    panel.SetActive(true);
+    panel.SetActive(true);  // already shown: nothing new
+    EXPECT_EQ(log, (std::vector<std::string>{"entry.OnEnable"}));
+
+    // An entry shown under a hidden panel waits for the panel.
+    log.clear();
+    panel.SetActive(false);
+    entry.SetActive(false);
+    entry.SetActive(true);
+    EXPECT_TRUE(log.empty());
+    panel.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"entry.OnEnable"}));
+}
+
 TEST_F(ObjectModelTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     auto& probe = GameObject::Create("a").AddComponent<Probe>(&log);
     for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);

@@ -23,6 +23,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import icons  # noqa: E402
+import panel_controls  # noqa: E402
 import shop_art  # noqa: E402
 from palette import (  # noqa: E402
     BRICK_COLOURS, COCOA, CREAM, GOLD, INK, KIND_COLOURS, KIND_NAMES, LEAF, LILAC, MINT, ORANGE,
@@ -921,7 +922,7 @@ def main(argv):
     write = Writer(argv[1])
     for family in (bricks, balls, props, plates, backgrounds, hud, buttons, panels, small_icons,
                    screens, buildings, sign_days, sign_marks, upgrade_titles, town_icons,
-                   town_hand, town_panels, shop_art.shop):
+                   town_hand, town_panels, shop_art.shop, panel_controls.sprites):
         family(write)
     print(f"wrote {write.count} sprites under {argv[1]}")
     return 0
