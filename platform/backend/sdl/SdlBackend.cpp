@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
@@ -12,7 +16,20 @@
 
 namespace bt {
 
+namespace {
+// With no GPU driver, software GL shares each frame out to one thread per core and wakes them all
+// for every frame. A frame of this game is a phone-sized screen of flat sprites: past a few
+// threads the wake-ups cost more CPU (so battery and fan noise) than the extra hands save, at the
+// same 60 frames a second. Set before SDL loads GL; a player's own setting is kept.
+void LimitSoftwareGlThreads() {
+    constexpr int kMaxThreads = 4;
+    int threads = std::clamp(SDL_GetCPUCount(), 1, kMaxThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+}  // namespace
+
 SdlBackend::SdlBackend(SdlOptions options) {
+    LimitSoftwareGlThreads();
     SdlVideoDriver::Select();
     // SDL tries only the drivers chosen above, so a failed start means none of them opened.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlNoDisplay(SDL_GetError());
