@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -26,10 +30,22 @@ void LimitSoftwareGlThreads() {
     int threads = std::clamp(SDL_GetCPUCount(), 1, kMaxThreads);
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
+
+// Rasters and the GL driver's textures are large blocks, let go of at every scene change. After
+// the first such block is freed glibc raises its threshold for mapping blocks apart, and serves
+// the next ones from the heap, where their holes keep resident memory growing level after level.
+// A fixed threshold maps each on its own and gives it back whole when it is freed.
+void MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 }  // namespace
 
 SdlBackend::SdlBackend(SdlOptions options) {
     LimitSoftwareGlThreads();
+    MapLargeBlocksApart();
     SdlVideoDriver::Select();
     // SDL tries only the drivers chosen above, so a failed start means none of them opened.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlNoDisplay(SDL_GetError());
