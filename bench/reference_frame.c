@@ -12,7 +12,8 @@
  *   --seconds S  how long to run; 0 runs until SIGTERM or SIGINT (default 10)
  *
  * At the end it prints one key=value line: renderer, accel, vsync_flag, cap, scene, balls,
- * frames, wall_s, fps, cpu_ms_per_s and cpu_ms_per_frame (getrusage, all threads), vmhwm_mb,
+ * frames, wall_s, fps, cpu_ms_per_s and cpu_ms_per_frame (getrusage, all threads),
+ * main_cpu_ms_per_frame (the frame thread alone), vmhwm_mb,
  * vmrss_mb and first_present_ms_from_init (from the start of SDL_Init; exec to first frame is
  * timed from outside by the preloaded first_present shim, alike for every program). */
 #include <SDL.h>
@@ -21,6 +22,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
+#include <time.h>
 
 enum { kWidth = 540, kHeight = 960, kBallSize = 16, kRows = 10, kColumns = 6 };
 
@@ -73,6 +75,13 @@ static int ParseOptions(int argc, char** argv, Options* o) {
         }
     }
     return o->balls >= 0;
+}
+
+/* The frame thread's own CPU time, without the driver's worker threads. */
+static double ThreadCpuSeconds(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
 }
 
 static double CpuSeconds(void) {
@@ -194,6 +203,7 @@ int main(int argc, char** argv) {
     const Uint64 loopStart = SDL_GetPerformanceCounter();
     const Uint64 runFor = (Uint64)(o.seconds * frequency);
     const double cpuStart = CpuSeconds();
+    const double threadStart = ThreadCpuSeconds();
     double firstPresentMs = -1;
     Uint64 frames = 0;
     Uint64 deadline = loopStart;
@@ -220,16 +230,18 @@ int main(int argc, char** argv) {
     }
     double wall = (double)(SDL_GetPerformanceCounter() - loopStart) / frequency;
     double cpu = CpuSeconds() - cpuStart;
+    double thread = ThreadCpuSeconds() - threadStart;
     double peakMb, nowMb;
     ResidentMb(&peakMb, &nowMb);
     printf(
         "renderer=%s accel=%d vsync_flag=%d cap=%.0f scene=%d balls=%d frames=%llu wall_s=%.2f "
-        "fps=%.1f cpu_ms_per_s=%.1f cpu_ms_per_frame=%.3f vmhwm_mb=%.1f vmrss_mb=%.1f "
-        "first_present_ms_from_init=%.1f\n",
+        "fps=%.1f cpu_ms_per_s=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f "
+        "vmhwm_mb=%.1f vmrss_mb=%.1f first_present_ms_from_init=%.1f\n",
         info.name, (info.flags & SDL_RENDERER_ACCELERATED) != 0,
         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, o.cap, o.scene, o.scene ? o.balls : 0,
         (unsigned long long)frames, wall, (double)frames / wall, cpu * 1000 / wall,
-        frames ? cpu * 1000 / (double)frames : 0.0, peakMb, nowMb, firstPresentMs);
+        frames ? cpu * 1000 / (double)frames : 0.0, frames ? thread * 1000 / (double)frames : 0.0,
+        peakMb, nowMb, firstPresentMs);
     fflush(stdout);
     FreeScene(&scene);
     SDL_DestroyRenderer(renderer);

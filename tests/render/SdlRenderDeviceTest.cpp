@@ -192,6 +192,28 @@ TEST_F(SdlRenderDeviceTest, ArtDrawnShrunkFromALargerRasterLandsWhereItsOwnSizeW
     EXPECT_FALSE(Inked(122, 80, 140, 120)) << "drawn at its own size, not the raster's";
 }
 
+TEST_F(SdlRenderDeviceTest, ScreenSizedArtEndsAtTheEdgeOfItsBoxAsIsTurnedOrScaling) {
+    // 700 x 500 pixels is screen-sized: drawn as it is, it is stretched from half size once and
+    // copied texel for pixel; turned or scaling, it is filtered from half size as it is drawn.
+    struct Case {
+        const char* what;
+        float rotation;
+        float rasterScale;
+    };
+    for (Case c : {Case{"as is", 0, 1}, Case{"turned", 180, 1}, Case{"scaling", 0, 1.25f}}) {
+        SpriteDraw art = WhiteSquare();
+        art.center = {-249.6f, 100};  // its right edge at x = 100.4
+        art.size = {700, 500};
+        art.rotation = c.rotation;
+        art.rasterScale = c.rasterScale;
+        device->BeginFrame({0, 0, 0, 1});
+        device->DrawSprite(art);
+        ExpectColor(device->ReadPixel(0, 0), {1, 1, 1}, c.what);
+        ExpectColor(device->ReadPixel(98, 199), {1, 1, 1}, c.what);
+        EXPECT_FALSE(Inked(102, 0, 200, 200)) << c.what;
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, LetsGoOfArtAtASceneChangeAndOfArtNotDrawnForAWhile) {
     SpriteDraw sprite = WhiteSquare();
     TextDraw label = WhiteLabel("04:59", {100, 30});

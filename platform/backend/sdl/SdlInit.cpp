@@ -2,11 +2,44 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "platform/backend/sdl/SdlVideoDriver.h"
 
 namespace bt {
 
+namespace {
+// With no GPU driver, software GL shares each frame out to one thread per core and wakes them all
+// for every frame. A frame of this game is a phone-sized screen of flat sprites: past a few
+// threads the wake-ups cost more CPU (so battery and fan noise) than the extra hands save, at the
+// same 60 frames a second. Set before SDL loads GL; a player's own setting is kept.
+void LimitSoftwareGlThreads() {
+    constexpr int kMaxThreads = 4;
+    int threads = std::clamp(SDL_GetCPUCount(), 1, kMaxThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+// Rasters and the GL driver's textures are large blocks, let go of at every scene change. After
+// the first such block is freed glibc raises its threshold for mapping blocks apart, and serves
+// the next ones from the heap, where their holes keep resident memory growing level after level.
+// A fixed threshold maps each on its own and gives it back whole when it is freed.
+void MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+}  // namespace
+
 SdlInit::SdlInit() {
+    LimitSoftwareGlThreads();
+    MapLargeBlocksApart();
     SdlVideoDriver::Select();
     // SDL tries only the drivers chosen above, so a failed start means none of them opened.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlNoDisplay(SDL_GetError());

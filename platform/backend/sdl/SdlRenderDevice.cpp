@@ -117,8 +117,9 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& d) {
         DrawSolid(d, d.tint);
         return;
     }
-    SdlSpriteCache::Texture sprite =
-        sprites_->Get(d.sprite, Round(d.size.x * d.rasterScale), Round(d.size.y * d.rasterScale));
+    bool asIs = d.rotation == 0 && d.rasterScale == 1;
+    SdlSpriteCache::Texture sprite = sprites_->Get(d.sprite, Round(d.size.x * d.rasterScale),
+                                                   Round(d.size.y * d.rasterScale), asIs);
     SDL_Texture* texture = sprite.texture;
     if (!texture) {
         DrawSolid(d, {kMissing.r, kMissing.g, kMissing.b, d.tint.a});
@@ -137,6 +138,11 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& d) {
     float fill = std::min(d.fillAmount, 1.0f);
     SDL_Rect src{0, 0, std::max(1, Round(static_cast<float>(tw) * fill)), th};
     SDL_FRect dst{d.center.x - d.size.x / 2, d.center.y - d.size.y / 2, d.size.x * fill, d.size.y};
+    if (sprite.pixelExact) {
+        // Texel for pixel only on whole pixels, at the texture's own size.
+        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
+               static_cast<float>(th)};
+    }
     SDL_FPoint pivot{d.size.x / 2, d.size.y / 2};
     SDL_RenderCopyExF(window_.renderer(), texture, &src, &dst, -d.rotation, &pivot, SDL_FLIP_NONE);
 }

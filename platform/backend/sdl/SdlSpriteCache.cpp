@@ -19,6 +19,10 @@ bool IsSvg(std::string_view path) {
     return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
 }
 
+bool ScreenSized(int w, int h) {
+    return static_cast<long>(w) * h > kHalfResolutionPixels;
+}
+
 bool IsOpaque(const SDL_Surface& surface) {
     if (!surface.format->Amask) return true;
     SDL_LockSurface(const_cast<SDL_Surface*>(&surface));
@@ -40,9 +44,9 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir)
       textures_(kMaxTextures, kMaxTextureBytes) {}
 
 int SdlSpriteCache::RasterSize(int drawn, int other) {
-    // Screen-sized art (backgrounds) is soft by design: half resolution, stretched by the GPU,
-    // looks the same and takes a quarter of the time to rasterize.
-    if (static_cast<long>(drawn) * other > kHalfResolutionPixels) drawn = (drawn + 1) / 2;
+    // Screen-sized art (backgrounds) is soft by design: half resolution, stretched up, looks the
+    // same and takes a quarter of the time to rasterize.
+    if (ScreenSized(drawn, other)) drawn = (drawn + 1) / 2;
     if (drawn <= 32) return std::max(drawn, 1);
     int step = 1 << (std::bit_width(static_cast<unsigned>(drawn)) - 5);
     return (drawn + step - 1) / step * step;
@@ -71,17 +75,29 @@ SurfacePtr SdlSpriteCache::Load(std::string_view sprite, int w, int h) {
     return surface;
 }
 
-SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int h) {
+SurfacePtr SdlSpriteCache::Stretched(SurfacePtr surface, int w, int h) {
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format));
+    if (!stretched || SDL_SoftStretchLinear(surface.get(), nullptr, stretched.get(), nullptr) != 0)
+        return nullptr;
+    return stretched;
+}
+
+SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int h, bool asIs) {
     if (w <= 0 || h <= 0 || KnownMissing(sprite)) return {};
     bool svg = IsSvg(sprite);
     int rw = svg ? RasterSize(w, h) : 0;
     int rh = svg ? RasterSize(h, w) : 0;
+    // Screen-sized art drawn as it is gets its soft half-resolution raster stretched to the drawn
+    // size once, here, and is then copied texel for pixel: filtering it up anew every frame was
+    // the dearest part of a frame on software GL.
+    bool pixelExact = svg && asIs && ScreenSized(w, h);
     key_.assign(sprite);
-    key_ += '@';
-    key_ += std::to_string(rw);
+    key_ += pixelExact ? '=' : '@';
+    key_ += std::to_string(pixelExact ? w : rw);
     key_ += 'x';
-    key_ += std::to_string(rh);
-    if (Entry* cached = textures_.Find(key_)) return {cached->texture.get(), cached->opaque};
+    key_ += std::to_string(pixelExact ? h : rh);
+    if (Entry* cached = textures_.Find(key_))
+        return {cached->texture.get(), cached->opaque, cached->pixelExact};
     SurfacePtr surface = Load(sprite, rw, rh);
     if (!surface) return {};
     // The SVG rasterizer gives RGBA bytes; software GL samples only BGRA textures (the renderer's
@@ -90,12 +106,17 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!surface) return {};
     }
+    if (pixelExact) {
+        surface = Stretched(std::move(surface), w, h);
+        if (!surface) return {};
+    }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return {};
-    Entry entry{std::move(texture), IsOpaque(*surface)};
+    if (pixelExact) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    Entry entry{std::move(texture), IsOpaque(*surface), pixelExact};
     size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
     Entry& stored = textures_.Insert(key_, std::move(entry), bytes);
-    return {stored.texture.get(), stored.opaque};
+    return {stored.texture.get(), stored.opaque, stored.pixelExact};
 }
 
 void SdlSpriteCache::EndFrame() {

@@ -22,9 +22,11 @@ class SdlSpriteCache {
     struct Texture {
         SDL_Texture* texture = nullptr;  // nullptr: the sprite cannot be loaded
         bool opaque = false;             // every pixel fully opaque: drawn without blending
+        bool pixelExact = false;         // exactly w x h, sampled texel for pixel
     };
-    // The texture for a sprite drawn at w x h pixels.
-    Texture Get(std::string_view sprite, int w, int h);
+    // The texture for a sprite drawn at w x h pixels. `asIs`: drawn unturned at exactly that
+    // size, so screen-sized art can be stretched to it once and copied texel for pixel.
+    Texture Get(std::string_view sprite, int w, int h, bool asIs);
     // Width and height the file declares; zero when it cannot be loaded.
     Vec2 NativeSize(std::string_view sprite);
 
@@ -39,6 +41,7 @@ class SdlSpriteCache {
 
   private:
     SurfacePtr Load(std::string_view sprite, int w, int h);
+    [[nodiscard]] static SurfacePtr Stretched(SurfacePtr surface, int w, int h);
     [[nodiscard]] bool KnownMissing(std::string_view sprite);
     void ReportMissing(std::string_view sprite, const char* why);
 
@@ -47,6 +50,7 @@ class SdlSpriteCache {
     struct Entry {
         TexturePtr texture;
         bool opaque = false;
+        bool pixelExact = false;
     };
     LruCache<Entry> textures_;
     std::unordered_map<std::string, Vec2> native_;
