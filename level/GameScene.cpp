@@ -17,6 +17,7 @@
 #include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "state/DataManager.h"
+#include "state/OfflineTimeManager.h"
 #include "state/PrefKeys.h"
 
 namespace bt {
@@ -25,6 +26,7 @@ void BuildGameScene(Scene&) {
     AudioManager::CreateIn("Game");
     Localization::CreateIn();
     AdsWrapper::CreateIn();
+    OfflineTimeManager::CreateIn();
     auto& data = GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
     RegisterEffectTemplates();

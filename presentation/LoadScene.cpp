@@ -12,6 +12,7 @@
 #include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "state/OfflineTimeManager.h"
 
 namespace bt {
 
@@ -19,6 +20,7 @@ void BuildLoadScene(Scene&) {
     AudioManager::CreateIn("Load");
     Localization::CreateIn();
     AdsWrapper::CreateIn();
+    OfflineTimeManager::CreateIn();
     SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/load_background.svg");
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();

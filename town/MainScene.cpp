@@ -1,8 +1,13 @@
 #include "town/MainScene.h"
 
+#include <cctype>
+#include <vector>
+
 #include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -10,7 +15,10 @@
 #include "presentation/Localization.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "state/Build.h"
 #include "state/DataManager.h"
+#include "state/OfflineTimeManager.h"
+#include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
 
 namespace bt {
@@ -26,12 +34,27 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
     return label;
 }
 
+// A building as it stands once built, shown only then, named after its building.
+GameObject& BuiltLook(RectTransform& root, Build build) {
+    constexpr Vec2 kPlaces[]{{0.28f, 0.64f}, {0.72f, 0.64f}, {0.28f, 0.38f}, {0.72f, 0.38f}};
+    std::string name(BuildName(build));
+    std::string file = name;
+    for (char& ch : file) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    Image& look = SceneKit::AddImage(name, root, "sprites/building/" + file + ".svg",
+                                     kPlaces[static_cast<size_t>(build)], {380, 380});
+    look.gameObject().SetActive(
+        PlayerPrefs::GetString(BuildKey(build, "Build"), "false").find("true") !=
+        std::string::npos);
+    return look.gameObject();
+}
+
 }  // namespace
 
 void BuildMainScene(Scene&) {
     AudioManager::CreateIn("Main");
     Localization::CreateIn();
     AdsWrapper::CreateIn();
+    OfflineTimeManager::CreateIn();
     GameObject::Create("DataManager").AddComponent<DataManager>();
     UI::CreateEventSystem();
 
@@ -47,6 +70,11 @@ void BuildMainScene(Scene&) {
 
     SceneKit::AddButton("StartGame", root, "sprites/ui/button_green.svg", "start", {0.5f, 0.12f},
                         {520, 170}, [&menus] { menus.StartGame(); });
+
+    // The buildings' income: pop-ups every second and collect bubbles drifting over the town.
+    std::vector<GameObject*> built;
+    for (Build build : kBuilds) built.push_back(&BuiltLook(root, build));
+    AddIncome(root, built, *bar.gameObject().FindDescendant("coinNumIcon"));
 }
 
 }  // namespace bt
