@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/AudioManager.h"
+#include "presentation/Delay.h"
 #include "presentation/Load.h"
 #include "presentation/Localization.h"
 #include "presentation/Palette.h"
@@ -30,6 +31,9 @@ void BuildLoadScene(Scene&) {
     auto& outline = title.gameObject().AddComponent<Outline>();
     outline.effectColor = Palette::kCocoa;
     outline.effectDistance = {4, -4};
+    // The name pops in a moment after the screen comes up.
+    title.transform().localScale = {0, 0, 0};
+    title.gameObject().AddComponent<Delay>();
     SceneKit::AddLabel("loading", root, "", 56, Palette::kCream, {0.5f, 0.1f}, {700, 90}, {},
                        "loading");
     Text& percent =

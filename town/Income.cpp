@@ -22,6 +22,13 @@ constexpr int kLeastBubbleWait = 10;
 constexpr int kMostBubbleWait = 20;
 constexpr float kBubbleGrowTime = 1;
 constexpr float kPopUpFrom = 100;  // canvas units above the building's centre: its roof
+// Fifty steps of 0.02 s add up to a hair under a second in floats; without the slack a pop-up
+// would come every 51 steps and a building would pay a tenth short of its income.
+constexpr float kStepSlack = 1e-4f;
+
+bool Reached(float clock, float period) {
+    return clock >= period - kStepSlack;
+}
 }  // namespace
 
 void Income::Awake() {
@@ -35,11 +42,11 @@ void Income::Awake() {
 void Income::FixedUpdate() {
     time += Time::fixedDeltaTime;
     timer += Time::fixedDeltaTime;
-    if (time >= kPopUpPeriod) {
+    if (Reached(time, kPopUpPeriod)) {
         time = 0;
         PopUp();
     }
-    if (timer >= static_cast<float>(times)) {
+    if (Reached(timer, static_cast<float>(times))) {
         AudioManager::Instance->PlaySound("show");
         timer = 0;
         times = Random::Range(kLeastBubbleWait, kMostBubbleWait);

@@ -32,10 +32,10 @@ TEST(SceneTextsTest, EveryTableHasTheKeysOfTheOthers) {
     EXPECT_GT(TableKeys("texts/en.txt").size(), 20u);  // the keys were read at all
 }
 
-// Texts written by code are numbers, clocks and percentages; anything with a letter is a
-// scene text and needs a key.
+// Texts written by code are numbers, clocks, percentages and "+N" amounts; anything with a
+// letter is a scene text and needs a key.
 bool WrittenByCode(const std::string& text) {
-    return text.find_first_not_of("0123456789:%/ ") == std::string::npos;
+    return text.find_first_not_of("0123456789:%/+ ") == std::string::npos;
 }
 
 // Each scene built headless with Chinese saved: every label is keyed (and already Chinese at
