@@ -1,7 +1,7 @@
 #include "presentation/Delay.h"
 
-#include "platform/tween/TransformTweens.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tween.h"
 
 namespace bt {

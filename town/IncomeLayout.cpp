@@ -20,7 +20,8 @@ namespace bt {
 
 namespace {
 
-constexpr Vec2 kBubbleSize{150, 150};
+// Small enough that a dozen of them drifting about cost little to draw.
+constexpr Vec2 kBubbleSize{110, 110};
 
 Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
     auto& rect = root.AddComponent<RectTransform>();
@@ -37,7 +38,7 @@ Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
 
 // "+N" rising from a building each second.
 void IncomePopUp(GameObject& root) {
-    CoinLabel(root, {300, 110}, 72);
+    CoinLabel(root, {220, 90}, 64);
     root.AddComponent<FloatUp>();
 }
 
@@ -49,7 +50,7 @@ void CollectBubble(GameObject& root) {
     auto& drift = root.AddComponent<EarningsFloat>();
     root.AddComponent<Button>().onClick.AddListener([&drift] { drift.Income(); }, "Income");
     Image& bubble = SceneKit::AddImage("bubble", rect, "sprites/town/bubble.svg", {0.5f, 0.5f},
-                                       kBubbleSize * 1.25f);
+                                       kBubbleSize * 1.2f);
     bubble.raycastTarget = false;
     auto& breathe = bubble.gameObject().AddComponent<ZoomIn>();
     breathe.size = 1.06f;
@@ -59,7 +60,7 @@ void CollectBubble(GameObject& root) {
 
 // The coins a collected bubble paid.
 void CollectedText(GameObject& root) {
-    CoinLabel(root, {260, 100}, 64);
+    CoinLabel(root, {200, 80}, 56);
 }
 
 // The working look of a producing building: a gentle squash and stretch, for as long as it runs.
