@@ -151,10 +151,7 @@ TEST_F(IncomeTest, UntappedBubblesKeepDriftingOnScreenAndNeverPileUp) {
         store = PrefStore::InMemory();
         PlayerPrefs::Use(store.get());
         for (Build build : kBuilds) Built(build);
-        auto owned = std::make_unique<HeadlessBackend>(c.screen);
-        backend = owned.get();
-        app = std::make_unique<GameApp>(std::move(owned), 1);
-        app->Start(1);
+        Open(1, c.screen);
         size_t most = 0;
         for (int second = 0; second < c.minutes * 60; ++second) {
             Seconds(1);
