@@ -33,7 +33,7 @@ constexpr float kFadeTime = 1.5f;
 }  // namespace
 
 void EarningsFloat::Start() {
-    DrawTarget(OnScreen());
+    DrawTarget(Bounds());
 }
 
 void EarningsFloat::Update() {
@@ -60,16 +60,25 @@ EarningsFloat::Area EarningsFloat::OnScreen() const {
     return {AnchoredPositionAt(self, lo), AnchoredPositionAt(self, hi)};
 }
 
+const EarningsFloat::Area& EarningsFloat::Bounds() {
+    RectI frame = Screen::frame();
+    if (frame.x != frame_.x || frame.y != frame_.y || frame.w != frame_.w || frame.h != frame_.h) {
+        frame_ = frame;
+        area_ = OnScreen();
+        // The target drawn for the old frame may lie outside the new one.
+        targetPosition.x = std::clamp(targetPosition.x, area_.min.x, area_.max.x);
+        targetPosition.y = std::clamp(targetPosition.y, area_.min.y, area_.max.y);
+    }
+    return area_;
+}
+
 void EarningsFloat::DrawTarget(const Area& area) {
     targetPosition = {Random::Range(area.min.x, area.max.x), Random::Range(area.min.y, area.max.y),
                       0};
 }
 
 void EarningsFloat::RandomMoveFlower() {
-    // The frame may have changed size since the target was drawn: keep the target inside it.
-    Area area = OnScreen();
-    targetPosition.x = std::clamp(targetPosition.x, area.min.x, area.max.x);
-    targetPosition.y = std::clamp(targetPosition.y, area.min.y, area.max.y);
+    const Area& area = Bounds();
     Vec3& at = transform().localPosition;
     Vec2 toTarget = targetPosition.xy() - at.xy();
     float step = speed * Time::deltaTime;

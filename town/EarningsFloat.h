@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
+#include "platform/render/RenderDevice.h"
 
 namespace bt {
 
@@ -37,7 +38,12 @@ class EarningsFloat : public Component {
         Vec2 max;
     };
     [[nodiscard]] Area OnScreen() const;
+    // The area for the screen's frame as it is now, worked out again only when the frame changed.
+    const Area& Bounds();
     void DrawTarget(const Area& area);
+
+    Area area_;
+    RectI frame_{0, 0, -1, -1};  // the frame area_ was worked out for
 };
 
 }  // namespace bt
