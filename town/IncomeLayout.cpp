@@ -6,7 +6,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/FloatUp.h"
@@ -23,16 +22,15 @@ namespace {
 // Small enough that a dozen of them drifting about cost little to draw.
 constexpr Vec2 kBubbleSize{110, 110};
 
+// Cocoa on the town's light sky and grass reads without an outline, which would cost the font
+// machinery several megabytes for these few labels alone.
 Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSize(size.x, size.y);
     auto& label = root.AddComponent<Text>();
     label.fontSize = fontSize;
     label.bold = true;
-    label.color = Palette::kGold;
-    auto& outline = root.AddComponent<Outline>();
-    outline.effectColor = Palette::kCocoa;
-    outline.effectDistance = {3, -3};
+    label.color = Palette::kCocoa;
     return label;
 }
 
