@@ -7,6 +7,7 @@
 #include "presentation/Localization.h"
 #include "presentation/SaveNotice.h"
 #include "state/DataManager.h"
+#include "state/OfflineTimeManager.h"
 
 namespace bt {
 
@@ -15,6 +16,7 @@ void CreateKeptServices(const std::string& music) {
     Localization::CreateIn();
     AdsWrapper::CreateIn();
     SaveNotice::CreateIn();
+    OfflineTimeManager::CreateIn();
 }
 
 DataManager& CreateSceneServices(const std::string& music) {

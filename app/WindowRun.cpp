@@ -1,7 +1,9 @@
 #include "app/WindowRun.h"
 
 #include "app/GameApp.h"
+#include "app/QuitSignals.h"
 #include "app/Services.h"
+#include "app/SignalQuitBackend.h"
 #include "level/AutoPlayer.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Culture.h"
@@ -15,8 +17,10 @@ int RunWindow(const WindowOptions& options) {
     sdl.fullscreen = options.fullscreen;
     sdl.width = options.width;
     sdl.height = options.height;
+    // Before SDL starts, so that it leaves SIGINT and SIGTERM to us.
+    QuitSignals signals;
     // The window first: a run with no display to show it on writes no saves.
-    auto backend = std::make_unique<SdlBackend>(sdl);
+    auto backend = std::make_unique<SignalQuitBackend>(std::make_unique<SdlBackend>(sdl));
     auto store = PrefStore::Open(options.dataDir);
     SystemClock clock;
     Services services(*store, clock, Culture::FromEnvironment());

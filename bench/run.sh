@@ -103,6 +103,20 @@ section "window build: the skin shop open and scrolling, against the reference p
 on_screen "$here/window/shop.sh" "$bench" 3 4 || failed "window skin shop"
 # --- end of skin shop -----------------------------------------------------------------------
 
+# --- the town's income ------------------------------------------------------------------------
+section "the town: an hour with four buildings producing, headless"
+if gbench bench_town_hour --benchmark_repetitions=3; then
+    judge "an hour of town time" \
+        "$(median_of bench_town_hour BM_TownHourFourBuildings/iterations:1 %.0f)" "<" 3000 ms \
+        "median of 3"
+else
+    failed "an hour of the town"
+fi
+
+section "window town: four buildings producing against the reference scene, then half an hour"
+on_screen "$here/window/town.sh" "$bench" 3 4 || failed "window town"
+# --- end of the town's income ------------------------------------------------------------------
+
 section "all targets (the bench took $SECONDS s)"
 cat "$BENCH_VERDICTS"
 ! grep -q '^MISSED' "$BENCH_VERDICTS"

@@ -18,6 +18,7 @@
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "presentation/Up.h"
 #include "state/DataManager.h"
 
 namespace bt {
@@ -50,6 +51,12 @@ void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
     hud.time = &AddLabel("time", bar, UIManager::Clock(hud.TimeLimit()), 80, Palette::kInk,
                          {0.5f, 0.66f}, {320, 100});
     hud.time->bold = true;
+    // The town's time bonus, "+N" seconds under the clock, slides into it as the level opens.
+    Text& bonus = AddLabel("timeBonus", RectOf(*hud.time), "", 64, Palette::kMint, {0.5f, 0.5f},
+                           {260, 90}, {0, -100});
+    bonus.bold = true;
+    bonus.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
+    bonus.gameObject().AddComponent<Up>();
 
     hud.progressBar0 = &AddImage("progressBar0", bar, "", {0.58f, 0.3f}, kBarSize);
     hud.progressBar1 = &AddImage("progressBar1", bar, "", {0.58f, 0.3f}, kBarSize);

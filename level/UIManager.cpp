@@ -17,8 +17,10 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "state/Build.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
+#include "state/Production.h"
 
 namespace bt {
 
@@ -30,18 +32,9 @@ constexpr float kOneStarBelow = 0.3f;
 constexpr float kStarLeaveTime = 0.5f;
 constexpr float kIncomePeriod = 1;
 
-// A building of the town and where its production lives, in the order the level pays them.
-struct Producer {
-    std::string_view builds;  // stored producing flag, "true" once it produces
-    std::string_view income;  // stored coins per second
-    bool DataManager::*flag;
-};
-constexpr std::array<Producer, 4> kProducers{{
-    {"SugarBuilds", "SugarIncome", &DataManager::isSugar},
-    {"BreadBuilds", "BreadIncome", &DataManager::isBread},
-    {"HamburgerBuilds", "HamburgerIncome", &DataManager::isHamburger},
-    {"CheeseBuilds", "CheeseIncome", &DataManager::isCheese},
-}};
+// The order in which the level pays the town's buildings.
+constexpr std::array<Build, 4> kPayOrder{Build::Sugar, Build::Bread, Build::Hamburger,
+                                         Build::Cheese};
 
 // A skin number the shop never stores (a damaged save) falls back to the default look.
 const std::string& Picture(const std::vector<std::string>& table, int skin) {
@@ -70,9 +63,8 @@ void UIManager::Start() {
 
     // The town's income components raise these flags on the town's own data holder, which does
     // not survive the scene change; the stored producing flags they come from do.
-    for (const Producer& p : kProducers)
-        if (PlayerPrefs::GetString(p.builds, "false").find("true") != std::string::npos)
-            data.*p.flag = true;
+    for (Build build : kPayOrder)
+        if (IsProducing(build)) ProductionFlag(data, build) = true;
 
     if (auto kind = IntroducedKind(data.ReadLevelData())) Explanation(static_cast<int>(*kind));
 }
@@ -156,10 +148,11 @@ void UIManager::ShowTime() {
 
 void UIManager::PayIncome() {
     DataManager& data = *DataManager::Instance;
-    for (const Producer& p : kProducers)
-        if (data.*p.flag)
-            PlayerPrefs::SetInt(
-                keys::Coin, SaturatingAdd(data.ReadCoinData(), PlayerPrefs::GetInt(p.income, 1)));
+    for (Build build : kPayOrder)
+        if (ProductionFlag(data, build))
+            PlayerPrefs::SetInt(keys::Coin,
+                                SaturatingAdd(data.ReadCoinData(),
+                                              PlayerPrefs::GetInt(BuildKey(build, "Income"), 1)));
 }
 
 }  // namespace bt

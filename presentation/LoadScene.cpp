@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/Delay.h"
 #include "presentation/Load.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
@@ -22,6 +23,9 @@ void BuildLoadScene(Scene&) {
     auto& outline = title.gameObject().AddComponent<Outline>();
     outline.effectColor = Palette::kCocoa;
     outline.effectDistance = {4, -4};
+    // The name pops in a moment after the screen comes up.
+    title.transform().localScale = {0, 0, 0};
+    title.gameObject().AddComponent<Delay>();
     SceneKit::AddLabel("loading", root, "", 56, Palette::kCream, {0.5f, 0.1f}, {700, 90}, {},
                        "loading");
     Text& percent =

@@ -1,6 +1,7 @@
 #include "town/MainScene.h"
 
 #include <array>
+#include <vector>
 
 #include "ads/SceneServices.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
 #include "town/TownBuildings.h"
 #include "town/TownMenus.h"
@@ -71,12 +73,15 @@ void BuildMainScene(Scene&) {
     menus.canvas = &canvas.gameObject();
     RegisterFlyInTemplates(menus);
 
+    std::vector<GameObject*> built;
     for (Build build : kBuilds) {
         auto i = static_cast<size_t>(build);
         TownBuilding looks = PlaceBuilding(root, build, kLots[i], menus);
         menus.*kUnbuiltLooks[i] = looks.unbuilt;
         menus.*kBuiltLooks[i] = looks.built;
         menus.buildImgs.emplace_back(BuildingSprite(build));
+        // Its picture, named after the building, is what earns; it shows only while built.
+        built.push_back(&looks.built->child(0));
     }
 
     BuildSideButtons(root, menus);
@@ -85,6 +90,9 @@ void BuildMainScene(Scene&) {
                            {560, 190}, [&menus] { menus.StartGame(); }, kStart)
                            .gameObject();
     BuildTopBar(root, menus);
+    // The buildings' income: pop-ups every second and collect bubbles drifting over the town,
+    // under the panels.
+    AddIncome(root, built, *menus.cashText);
 
     Image& backdrop = SceneKit::AddImage("panel", root, "", {0.5f, 0.5f}, {1080, 1920});
     backdrop.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();

@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "platform/assets/TextTable.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/clock/Clock.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
@@ -32,16 +33,18 @@ TEST(SceneTextsTest, EveryTableHasTheKeysOfTheOthers) {
     EXPECT_GT(TableKeys("texts/en.txt").size(), 20u);  // the keys were read at all
 }
 
-// Texts written by code are numbers, clocks and percentages; anything with a letter is a
-// scene text and needs a key.
+// Texts written by code are numbers, clocks, percentages and "+N" amounts; anything with a
+// letter is a scene text and needs a key.
 bool WrittenByCode(const std::string& text) {
-    return text.find_first_not_of("0123456789:%/ ") == std::string::npos;
+    return text.find_first_not_of("0123456789:%/+ ") == std::string::npos;
 }
 
 // Each scene built headless with Chinese saved: every label is keyed (and already Chinese at
 // the first frame, hidden panels included) or shows what code writes.
 TEST(SceneTextsTest, EverySceneLabelIsKeyedAndInTheSavedLanguageFromTheFirstFrame) {
     const TextTable chinese("texts/zh.txt");
+    FakeClock clock;
+    Clock::Use(&clock);
     for (int scene : {0, 1, 2}) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         std::unique_ptr<PrefStore> store = PrefStore::InMemory();
@@ -69,6 +72,7 @@ TEST(SceneTextsTest, EverySceneLabelIsKeyedAndInTheSavedLanguageFromTheFirstFram
         }
         LocalizationManager::Reset();
     }
+    Clock::Use(nullptr);
 }
 
 }  // namespace

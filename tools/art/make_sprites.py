@@ -31,6 +31,7 @@ from palette import (  # noqa: E402
 from patterns import BROAD, PATTERNS  # noqa: E402
 from sign_marks import sign_marks  # noqa: E402
 from svg import Svg, clip_all, rounded_rect_points, star_points  # noqa: E402
+from town_effects import town_effects  # noqa: E402
 
 SHADOW = 0.2  # opacity of every ink drop shadow
 OUTLINE = 3  # outline width of tiles and balls at their native size
@@ -922,7 +923,7 @@ def main(argv):
     write = Writer(argv[1])
     for family in (bricks, balls, props, plates, backgrounds, hud, buttons, panels, small_icons,
                    screens, buildings, sign_days, sign_marks, upgrade_titles, town_icons,
-                   town_hand, town_panels, shop_art.shop, panel_controls.sprites):
+                   town_hand, town_panels, shop_art.shop, panel_controls.sprites, town_effects):
         family(write)
     print(f"wrote {write.count} sprites under {argv[1]}")
     return 0

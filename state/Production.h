@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "state/Build.h"
+
+namespace bt {
+
+class DataManager;
+
+// Whether a building produces. The one truth is its stored producing flag ("BreadBuilds"),
+// written "true" for good when it is built; each scene's data holder keeps an in-memory copy
+// (isBread ...) that the town's income components and the level's HUD fill from it.
+
+// The stored producing flag of `build` (a text containing "true" counts as set).
+[[nodiscard]] bool IsProducing(Build build);
+// The data holder's in-memory production flag of `build`.
+[[nodiscard]] bool& ProductionFlag(DataManager& data, Build build);
+// The building whose scene objects carry `name` ("Bread" ...), if any.
+[[nodiscard]] std::optional<Build> BuildNamed(std::string_view name);
+
+}  // namespace bt

@@ -1,0 +1,96 @@
+#include "town/IncomeLayout.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Templates.h"
+#include "platform/misc/Animator.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "presentation/FloatUp.h"
+#include "presentation/Palette.h"
+#include "presentation/SceneKit.h"
+#include "presentation/ZoomIn.h"
+#include "town/EarningsFloat.h"
+#include "town/Income.h"
+
+namespace bt {
+
+namespace {
+
+// Small enough that a dozen of them drifting about cost little to draw.
+constexpr Vec2 kBubbleSize{110, 110};
+
+// Cocoa on the town's light sky and grass reads without an outline, which would cost the font
+// machinery several megabytes for these few labels alone.
+Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSize(size.x, size.y);
+    auto& label = root.AddComponent<Text>();
+    label.fontSize = fontSize;
+    label.bold = true;
+    label.color = Palette::kCocoa;
+    return label;
+}
+
+// "+N" rising from a building each second.
+void IncomePopUp(GameObject& root) {
+    CoinLabel(root, {220, 90}, 64);
+    root.AddComponent<FloatUp>();
+}
+
+// A coin wrapped in a soap bubble that breathes as it drifts; a tap collects it.
+void CollectBubble(GameObject& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetSize(kBubbleSize.x, kBubbleSize.y);
+    root.AddComponent<Image>().sprite = "sprites/town/coin_fly.svg";
+    auto& drift = root.AddComponent<EarningsFloat>();
+    root.AddComponent<Button>().onClick.AddListener([&drift] { drift.Income(); }, "Income");
+    Image& bubble = SceneKit::AddImage("bubble", rect, "sprites/town/bubble.svg", {0.5f, 0.5f},
+                                       kBubbleSize * 1.2f);
+    bubble.raycastTarget = false;
+    auto& breathe = bubble.gameObject().AddComponent<ZoomIn>();
+    breathe.size = 1.06f;
+    breathe.speed = 0.9f;
+    drift.bubble = &bubble.gameObject();
+}
+
+// The coins a collected bubble paid.
+void CollectedText(GameObject& root) {
+    CoinLabel(root, {200, 80}, 56);
+}
+
+// The working look of a producing building: a gentle squash and stretch, for as long as it runs.
+void Working(GameObject& building) {
+    DOScale(building.transform(), {1.03f, 0.97f, 1}, 0.6f).SetLoops(-1, LoopType::PingPong);
+}
+
+void Register(const std::string& name, Templates::Factory factory) {
+    if (!Templates::Has(name)) Templates::Register(name, std::move(factory));
+}
+
+}  // namespace
+
+void AddIncome(RectTransform& root, const std::vector<GameObject*>& buildings, GameObject& coin) {
+    Register("income", IncomePopUp);
+    Register("coinImg", CollectBubble);
+    Register("incomeText", CollectedText);
+
+    RectTransform& layer = SceneKit::Place("coinManager", root, {0.5f, 0.5f}, {0, 0});
+    layer.SetAnchorsStretch();
+    for (GameObject* building : buildings) {
+        // A building whose look already has its clips (the holder of its picture) works by them.
+        auto* animator = building->GetComponent<Animator>();
+        if (!animator && building->parent())
+            animator = building->parent()->GetComponent<Animator>();
+        if (!animator) animator = &building->AddComponent<Animator>();
+        if (!animator->HasTrigger("work")) animator->AddTrigger("work", Working);
+        auto& income = building->AddComponent<Income>();
+        income.ani = animator;
+        income.coinManager = &layer.gameObject();
+        income.coin = &coin;
+    }
+}
+
+}  // namespace bt
