@@ -7,9 +7,9 @@
 #include "platform/core/Templates.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TransformTweens.h"
-#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SpriteTweens.h"
 #include "platform/ui/UiTweens.h"
 #include "presentation/Palette.h"
 #include "presentation/SelfRemove.h"
@@ -49,10 +49,7 @@ SpriteRenderer& WorldSprite(GameObject& object, const std::string& sprite, Color
 
 // Real time, like SelfRemove, so an effect never outlives its own animation.
 TweenHandle FadeSprite(SpriteRenderer& look, float endAlpha, float duration) {
-    return Tween::To(
-               look, [&look] { return look.color.a; }, [&look](float a) { look.color.a = a; },
-               endAlpha, duration)
-        .SetUpdate(true);
+    return DOFade(look, endAlpha, duration).SetUpdate(true);
 }
 
 // A one-shot burst: the sprite swells from `from` to `to` times its size while it fades out.
