@@ -6,16 +6,7 @@
 namespace bt {
 
 ShopBackground::ShopBackground()
-    : ShopSkins({&DataManager::backgroundShop, "adBackground", keys::BackgroundSkin,
-                 AdType::BackgroundBuy}) {}
-
-void ShopBackground::Awake() {
-    Instance = this;
-    ShopSkins::Awake();
-}
-
-void ShopBackground::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+    : InstanceSlot({&DataManager::backgroundShop, "adBackground", keys::BackgroundSkin,
+                    AdType::BackgroundBuy}) {}
 
 }  // namespace bt

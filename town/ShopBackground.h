@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/InstanceSlot.h"
 #include "town/ShopSkins.h"
 
 namespace bt {
@@ -10,10 +11,8 @@ namespace bt {
 // The level background shop: its entries under backgroundContent, bought with coins, stars or
 // three rewarded ads (BackgroundBuy); the background in use is saved as "BackgroundSkin" for the
 // next level.
-class ShopBackground : public ShopSkins {
+class ShopBackground : public InstanceSlot<ShopBackground, ShopSkins> {
   public:
-    static inline ShopBackground* Instance = nullptr;
-
     GameObject*& backgroundContent = content;
     std::vector<GameObject*>& backgroundButtonList = buttonList;
     std::vector<Text*>& backgroundTextList = textList;
@@ -23,9 +22,6 @@ class ShopBackground : public ShopSkins {
     int& usingBackgroundNum = usingNum;
 
     ShopBackground();
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void UnlockBackground() { Unlock(); }
     void UseBackground() { Use(); }

@@ -6,15 +6,6 @@
 namespace bt {
 
 ShopPlate::ShopPlate()
-    : ShopSkins({&DataManager::plateShop, "adPlate", keys::PlateSkin, AdType::PlateBuy}) {}
-
-void ShopPlate::Awake() {
-    Instance = this;
-    ShopSkins::Awake();
-}
-
-void ShopPlate::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+    : InstanceSlot({&DataManager::plateShop, "adPlate", keys::PlateSkin, AdType::PlateBuy}) {}
 
 }  // namespace bt

@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/InstanceSlot.h"
 #include "town/ShopSkins.h"
 
 namespace bt {
 
 // The paddle skin shop: its entries under plateContent, bought with coins, stars or three
 // rewarded ads (PlateBuy); the paddle in use is saved as "PlateSkin" for the next level.
-class ShopPlate : public ShopSkins {
+class ShopPlate : public InstanceSlot<ShopPlate, ShopSkins> {
   public:
-    static inline ShopPlate* Instance = nullptr;
-
     GameObject*& plateContent = content;
     std::vector<GameObject*>& plateButtonList = buttonList;
     std::vector<Text*>& plateTextList = textList;
@@ -22,9 +21,6 @@ class ShopPlate : public ShopSkins {
     int& usingPlateNum = usingNum;
 
     ShopPlate();
-
-    void Awake() override;
-    void OnDestroy() override;
 
     void UnlockPlate() { Unlock(); }
     void UsePlate() { Use(); }
