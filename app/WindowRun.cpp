@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/Services.h"
 #include "level/AutoPlayer.h"
+#include "platform/assets/Assets.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Culture.h"
 #include "platform/clock/SystemClock.h"
@@ -15,6 +16,7 @@ int RunWindow(const WindowOptions& options) {
     sdl.fullscreen = options.fullscreen;
     sdl.width = options.width;
     sdl.height = options.height;
+    sdl.assetDir = Assets::root().string();
     // The window first: a run with no display to show it on writes no saves.
     auto backend = std::make_unique<SdlBackend>(sdl);
     auto store = PrefStore::Open(options.dataDir);

@@ -11,8 +11,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An installed game keeps its data in ../share/bricktown beside its bin folder, wherever the
+// prefix was moved; a binary without one there is a build tree's and reads the source assets.
+fs::path DefaultRoot() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = (exe.parent_path() / "../share/bricktown").lexically_normal();
+        if (fs::is_directory(installed, ec)) return installed;
+    }
+    return BT_ASSET_DIR;
+}
+
 fs::path& currentRoot() {
-    static fs::path path = BT_ASSET_DIR;
+    static fs::path path = DefaultRoot();
     return path;
 }
 
@@ -38,7 +50,7 @@ const fs::path& Assets::root() {
 }
 
 void Assets::SetRoot(fs::path newRoot) {
-    currentRoot() = newRoot.empty() ? fs::path(BT_ASSET_DIR) : std::move(newRoot);
+    currentRoot() = newRoot.empty() ? DefaultRoot() : std::move(newRoot);
 }
 
 fs::path Assets::Path(std::string_view relative) {
