@@ -11,15 +11,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An installed game keeps its data in ../share/bricktown beside its bin folder, wherever the
-// prefix was moved; a binary without one there is a build tree's and reads the source assets.
+// An installed game (a binary in a bin folder) keeps its data in ../share/bricktown, wherever
+// the prefix was moved, and never falls back to the tree it was built from; any other binary
+// is a build tree's and reads the source assets.
 fs::path DefaultRoot() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path installed = (exe.parent_path() / "../share/bricktown").lexically_normal();
-        if (fs::is_directory(installed, ec)) return installed;
-    }
+    if (!ec && exe.parent_path().filename() == "bin")
+        return (exe.parent_path() / "../share/bricktown").lexically_normal();
     return BT_ASSET_DIR;
 }
 

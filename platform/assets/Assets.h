@@ -14,7 +14,7 @@ class Assets {
     Assets() = delete;
 
     // The folder every resource path is relative to, unless SetRoot changed it: share/bricktown
-    // of the prefix the binary is installed in, else the source tree's BT_ASSET_DIR.
+    // of the prefix an installed binary sits in, else the source tree's BT_ASSET_DIR.
     [[nodiscard]] static const std::filesystem::path& root();
     // Points resource lookups at another folder (tests); an empty path restores the default.
     static void SetRoot(std::filesystem::path newRoot);
