@@ -11,13 +11,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An installed game (a binary in a bin folder) keeps its data in ../share/bricktown, wherever
-// the prefix was moved, and never falls back to the tree it was built from; any other binary
-// is a build tree's and reads the source assets.
+// An installed game (a binary in a bin or games folder) keeps its data in ../share/bricktown,
+// wherever the prefix was moved, and never falls back to the tree it was built from; any other
+// binary is a build tree's and reads the source assets.
 fs::path DefaultRoot() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && exe.parent_path().filename() == "bin")
+    const fs::path folder = exe.parent_path().filename();
+    if (!ec && (folder == "bin" || folder == "games"))
         return (exe.parent_path() / "../share/bricktown").lexically_normal();
     return BT_ASSET_DIR;
 }
