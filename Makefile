@@ -18,9 +18,10 @@ PACKAGES := cmake g++ make pkg-config python3 \
 	libbox2d-dev libsqlite3-dev libfribidi-dev libfontconfig-dev libharfbuzz-dev \
 	nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick xdotool \
-	clang libclang-rt-dev llvm
+	clang libclang-rt-dev llvm \
+	desktop-file-utils appstream lintian dpkg-dev groff-base librsvg2-bin
 
-.PHONY: all deps configure build run test asan tsan fuzz soak bench levels format clean
+.PHONY: all deps configure build run deb test asan tsan fuzz soak bench levels format clean
 
 all: build
 
@@ -48,9 +49,16 @@ build: configure
 run: build
 	./$(BUILD)/bricktown
 
-# Unit tests, scenario scripts and the window smoke test, then the same under ASan + UBSan.
+# The Debian package of the Release build, in $(BUILD).
+deb: build
+	cd $(BUILD) && rm -f bricktown_*.deb && cpack -G DEB
+
+# Unit tests, scenario scripts and the window smoke test, then the same under ASan + UBSan;
+# the Debian package unpacked into a scratch root and checked there.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory deb
+	packaging/check_deb.sh $(BUILD)/bricktown_*.deb $(BUILD)/deb-check
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10

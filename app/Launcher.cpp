@@ -7,6 +7,7 @@
 
 #include "app/WindowRun.h"
 #include "app/driver/ScenarioDriver.h"
+#include "platform/assets/Assets.h"
 #include "platform/backend/sdl/SdlVideoDriver.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -78,6 +79,12 @@ int RunLauncher(int argc, char** argv) {
         return 2;
     }
 
+    // Without its data the game would start to a blank window or die on its first level.
+    if (std::error_code ec; !std::filesystem::is_directory(Assets::root(), ec)) {
+        std::cerr << "bricktown: the game's data folder " << Assets::root()
+                  << " is missing; reinstall the game\n";
+        return 1;
+    }
     std::optional<Vec2> screen = ParseSize(size.value_or(headless ? "1080x1920" : "540x960"));
     if (!screen) {
         std::cerr << "bricktown: --size wants WxH, like 1080x1920\n";

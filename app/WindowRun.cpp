@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "app/SignalQuitBackend.h"
 #include "level/AutoPlayer.h"
+#include "platform/assets/Assets.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Culture.h"
 #include "platform/clock/SystemClock.h"
@@ -17,6 +18,7 @@ int RunWindow(const WindowOptions& options) {
     sdl.fullscreen = options.fullscreen;
     sdl.width = options.width;
     sdl.height = options.height;
+    sdl.assetDir = Assets::root().string();
     // Before SDL starts, so that it leaves SIGINT and SIGTERM to us.
     QuitSignals signals;
     // The window first: a run with no display to show it on writes no saves.

@@ -11,8 +11,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An installed game (a binary in a bin or games folder) keeps its data in ../share/bricktown,
+// wherever the prefix was moved, and never falls back to the tree it was built from; any other
+// binary is a build tree's and reads the source assets.
+fs::path DefaultRoot() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path folder = exe.parent_path().filename();
+    if (!ec && (folder == "bin" || folder == "games"))
+        return (exe.parent_path() / "../share/bricktown").lexically_normal();
+    return BT_ASSET_DIR;
+}
+
 fs::path& currentRoot() {
-    static fs::path path = BT_ASSET_DIR;
+    static fs::path path = DefaultRoot();
     return path;
 }
 
@@ -38,7 +50,7 @@ const fs::path& Assets::root() {
 }
 
 void Assets::SetRoot(fs::path newRoot) {
-    currentRoot() = newRoot.empty() ? fs::path(BT_ASSET_DIR) : std::move(newRoot);
+    currentRoot() = newRoot.empty() ? DefaultRoot() : std::move(newRoot);
 }
 
 fs::path Assets::Path(std::string_view relative) {

@@ -13,9 +13,10 @@ class Assets {
   public:
     Assets() = delete;
 
-    // The folder every resource path is relative to; BT_ASSET_DIR unless SetRoot changed it.
+    // The folder every resource path is relative to, unless SetRoot changed it: share/bricktown
+    // of the prefix an installed binary sits in, else the source tree's BT_ASSET_DIR.
     [[nodiscard]] static const std::filesystem::path& root();
-    // Points resource lookups at another folder (tests); an empty path restores BT_ASSET_DIR.
+    // Points resource lookups at another folder (tests); an empty path restores the default.
     static void SetRoot(std::filesystem::path newRoot);
 
     // The file a resource path names. A path without extension takes the first existing file

@@ -1,9 +1,12 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 #include <string>
+
+#include "platform/backend/sdl/SdlHandles.h"
 
 namespace bt {
 
@@ -29,6 +32,9 @@ SdlWindow::SdlWindow(const SdlOptions& options) {
         window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // The title bar and task switcher show the game's icon; without the file they keep SDL's.
+    const std::string icon = options.assetDir + "/icon/" + BT_APP_ID + "-128.png";
+    if (SurfacePtr image{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_, image.get());
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
