@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         bt::BrickField field = bt::ParseBrickField(text, "fuzz.txt");
         if (field.rows < 1 || field.rows > bt::kFieldMaxRows || field.bricks.empty()) std::abort();
-        for (const bt::BrickSpec& b : field.bricks)
+        for (const bt::BrickCell& b : field.bricks)
             if (b.column < 0 || b.column >= bt::kFieldColumns || b.row < 0 || b.row >= field.rows)
                 std::abort();
     } catch (const bt::BrickFieldError& e) {

@@ -161,7 +161,7 @@ class Parser {
         ++field_.rows;
     }
 
-    static BrickSpec Place(Block_Type type, int column, int row) {
+    static BrickCell Place(Block_Type type, int column, int row) {
         constexpr float left = -kFieldColumns * kFieldCellSize / 2;
         return {type, column, row,
                 Vec2{left + kFieldCellSize * (column + 0.5f),

@@ -40,7 +40,7 @@ inline constexpr float kFieldCellSize = 0.64f;
 inline constexpr float kFieldBrickSize = 0.58f;
 inline constexpr float kFieldGridTop = 3.3f;
 
-struct BrickSpec {
+struct BrickCell {
     Block_Type type = Block_Type::Normal;
     int column = 0;
     int row = 0;  // 0 is the top row
@@ -53,7 +53,7 @@ struct BrickField {
     int level = 0;
     std::string title;              // empty when the file has none
     int rows = 0;                   // rows in the grid, empty ones included
-    std::vector<BrickSpec> bricks;  // in reading order: row by row, left to right
+    std::vector<BrickCell> bricks;  // in reading order: row by row, left to right
 };
 
 // A brick-field file that cannot be used. The message reads "<source>:<line>: <problem>"

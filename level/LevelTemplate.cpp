@@ -20,7 +20,7 @@ namespace bt {
 
 namespace {
 
-void BuildBrick(GameObject& root, const BrickSpec& cell) {
+void BuildBrick(GameObject& root, const BrickCell& cell) {
     GameObject& brick = GameObject::Create("block", &root);
     brick.tag = "Block";
     brick.transform().localPosition = {cell.center.x, cell.center.y, 0};
@@ -58,7 +58,7 @@ std::string LevelTemplate(int level) {
         Templates::Register(name, [level](GameObject& root) {
             BrickField field = LoadBrickField(level);
             root.AddComponent<BlockManager>();
-            for (const BrickSpec& cell : field.bricks) BuildBrick(root, cell);
+            for (const BrickCell& cell : field.bricks) BuildBrick(root, cell);
         });
     }
     return name;

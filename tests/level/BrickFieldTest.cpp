@@ -24,7 +24,7 @@ constexpr float kArenaHalfWidth = 2.8f;
 constexpr float kTopWallFace = 3.59f;
 constexpr float kLowestBrickEdge = -3.0f;
 
-void ExpectInsideArena(const BrickSpec& b) {
+void ExpectInsideArena(const BrickCell& b) {
     EXPECT_LE(std::abs(b.center.x) + b.size.x / 2, kArenaHalfWidth - 0.2f)
         << "no ball-sized gap beside the wall at column " << b.column;
     EXPECT_LE(b.center.y + b.size.y / 2, kTopWallFace - 0.2f) << "row " << b.row;
@@ -55,7 +55,7 @@ TEST(BrickFieldTest, ParsesKindsAndPlacesBricksOnTheGrid) {
         {{3, 2}, Block_Type::Weight},    {{4, 2}, Block_Type::Bomb},
         {{5, 2}, Block_Type::Flame},     {{6, 2}, Block_Type::Lightning},
         {{7, 2}, Block_Type::Variety},   {{0, 3}, Block_Type::Destroy}};
-    for (const BrickSpec& b : field.bricks) {
+    for (const BrickCell& b : field.bricks) {
         auto it = expected.find({b.column, b.row});
         ASSERT_NE(it, expected.end()) << b.column << "," << b.row;
         EXPECT_EQ(b.type, it->second) << b.column << "," << b.row;
@@ -63,14 +63,14 @@ TEST(BrickFieldTest, ParsesKindsAndPlacesBricksOnTheGrid) {
     }
 
     // Left to right and top to bottom, mirrored about the centre line, neighbours not touching.
-    const BrickSpec& topLeft = field.bricks.front();
-    const BrickSpec& topRight = field.bricks[1];
+    const BrickCell& topLeft = field.bricks.front();
+    const BrickCell& topRight = field.bricks[1];
     EXPECT_FLOAT_EQ(topLeft.center.x, -topRight.center.x);
     EXPECT_FLOAT_EQ(topLeft.center.y, topRight.center.y);
-    const BrickSpec& below = field.bricks.back();
+    const BrickCell& below = field.bricks.back();
     EXPECT_LT(below.center.y, topLeft.center.y);
-    const BrickSpec& l = field.bricks[2];
-    const BrickSpec& c = field.bricks[3];
+    const BrickCell& l = field.bricks[2];
+    const BrickCell& c = field.bricks[3];
     EXPECT_GT(c.center.x - l.center.x, l.size.x);
 }
 
@@ -85,7 +85,7 @@ TEST(BrickFieldTest, FullestFieldStillFitsTheArena) {
     for (int r = 0; r < kFieldMaxRows; ++r) text += std::string(kFieldColumns, 'o') + "\n";
     BrickField field = ParseBrickField(text, "full.txt");
     ASSERT_EQ(field.bricks.size(), size_t(kFieldColumns * kFieldMaxRows));
-    for (const BrickSpec& b : field.bricks) ExpectInsideArena(b);
+    for (const BrickCell& b : field.bricks) ExpectInsideArena(b);
 }
 
 TEST(BrickFieldTest, MalformedFilesNameFileAndLine) {
@@ -218,7 +218,7 @@ TEST(BrickFieldTest, EveryShippedLevelLoadsFitsAndIntroducesKindsInOrder) {
         SCOPED_TRACE("level " + std::to_string(level));
         BrickField field = LoadBrickField(level);
         bool showsIntroducedKind = false;
-        for (const BrickSpec& b : field.bricks) {
+        for (const BrickCell& b : field.bricks) {
             ExpectInsideArena(b);
             auto intro = introducedAt.find(b.type);
             if (intro == introducedAt.end()) continue;

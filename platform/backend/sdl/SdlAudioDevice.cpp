@@ -94,7 +94,7 @@ bool SdlAudioDevice::EnsureOpen() {
     }
     std::string why;
     mixer_ = SdlMixer::Load(why);
-    mixer_->QuerySpec(&frequency_, &format_, &channels_);
+    mixer_->QueryFormat(&frequency_, &format_, &channels_);
     bytesPerFrame_ = SDL_AUDIO_BITSIZE(format_) / 8 * channels_;
     bytesPerSecond_ = bytesPerFrame_ * frequency_;
     channelVoice_.assign(static_cast<size_t>(mixer_->AllocateChannels(kMixerChannels)), 0);

@@ -32,7 +32,7 @@ Loaded LoadLibrary() {
     loaded.ok =
         Bind(library, m.OpenAudio, "Mix_OpenAudio") &&
         Bind(library, m.CloseAudio, "Mix_CloseAudio") &&
-        Bind(library, m.QuerySpec, "Mix_QuerySpec") &&
+        Bind(library, m.QueryFormat, "Mix_QuerySpec") &&
         Bind(library, m.AllocateChannels, "Mix_AllocateChannels") &&
         Bind(library, m.LoadWAV_RW, "Mix_LoadWAV_RW") &&
         Bind(library, m.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
