@@ -7,8 +7,6 @@
 // cpu_first_ms_per_frame, cpu_late_ms_per_frame, rss_first_mb, rss_late_mb, vmhwm_mb,
 // bubbles_late, fps and fast_forward_wall_s.
 //   usage: bench_window_town [--seconds S] [--minutes M] [--step SECONDS]
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +15,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "bench/CpuTime.h"
 #include "bench/TempDir.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Clock.h"
@@ -29,12 +28,7 @@
 
 namespace {
 
-double CpuSeconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
+using bt::CpuSeconds;
 
 double StatusMb(const std::string& field) {
     std::ifstream status("/proc/self/status");
