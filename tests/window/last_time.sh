@@ -4,6 +4,7 @@
 # its store a "LastTime" that is a local date number no earlier than the moment it was told to go.
 #   usage: BT_CLOSE_WINDOW=CLOSE_WINDOW_EXE last_time.sh BRICKTOWN_EXE OUTDIR
 set -euo pipefail
+source "$(dirname "$0")/quit_within.sh"
 
 fail() {
     echo "last_time: $*" >&2
@@ -48,12 +49,7 @@ run() {
     else
         kill -TERM "$pid"
     fi
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        kill -KILL "$pid"
+    if ! quit_within "$pid"; then
         fail "$name: the game did not quit within 5 s"
     fi
     wait "$pid" || status=$?

@@ -5,6 +5,7 @@
 # line about a missing sound card, or shows one flat colour.
 #   usage: smoke.sh BRICKTOWN_EXE OUTDIR
 set -euo pipefail
+source "$(dirname "$0")/quit_within.sh"
 
 if [[ ${1:-} == --inside ]]; then
     exe=$2 out=$3 data=$4
@@ -20,12 +21,7 @@ if [[ ${1:-} == --inside ]]; then
     import -window root "$out/smoke.png"
     kill -TERM "$pid"
     # A quit that hangs counts as a failure too; give it a few seconds to save and close.
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        kill -KILL "$pid"
+    if ! quit_within "$pid"; then
         echo "smoke: the game did not quit within 5 s of SIGTERM" >&2
         exit 1
     fi
