@@ -11,8 +11,8 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiTweens.h"
 #include "presentation/AudioManager.h"
+#include "presentation/PanelTweens.h"
 #include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
@@ -20,23 +20,10 @@
 namespace bt {
 
 namespace {
-constexpr float kPanelTime = 0.5f;
-constexpr float kBackdropAlpha = 100.0f / 255.0f;
+constexpr float kPanelTime = 0.5f;  // the paddle widening into easy mode, seconds
 
-TweenHandle Keep(TweenHandle tween) {
-    return tween.SetAutoKill(false).SetUpdate(true).Pause();
-}
-
-TweenHandle Opening(GameObject& target) {
-    return Keep(DOScale(target.transform(), 1, kPanelTime).SetEase(Ease::OutBack));
-}
-
-TweenHandle Closing(GameObject& target) {
-    return Keep(
-        DOScale(target.transform(), 0, kPanelTime).SetEase(Ease::InBack).OnComplete([&target] {
-            target.SetActive(false);
-        }));
-}
+using PanelTweens::Closing;
+using PanelTweens::Opening;
 }  // namespace
 
 void GameBtnManager::Awake() {
@@ -52,9 +39,8 @@ void GameBtnManager::Awake() {
 }
 
 void GameBtnManager::BuildTweens() {
-    panelOpenTween = Keep(DOFade(*panel, kBackdropAlpha, kPanelTime));
-    panelCloseTween = Keep(
-        DOFade(*panel, 0, kPanelTime).OnComplete([this] { panel->gameObject().SetActive(false); }));
+    panelOpenTween = PanelTweens::BackdropOpen(*panel);
+    panelCloseTween = PanelTweens::BackdropClose(*panel);
     setOpenTween = Opening(*set);
     setCloseTween = Closing(*set);
     winOpenTween = Opening(*win);
