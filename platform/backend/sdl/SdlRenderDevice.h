@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/sdl/SdlDrawList.h"
 #include "platform/render/RenderDevice.h"
 
 namespace bt {
@@ -12,8 +13,9 @@ class SdlSpriteCache;
 class SdlTextCache;
 class SdlFontLibrary;
 
-// Draws sprites, solid quads and text with SDL_Renderer onto the window. Sprites and fonts are
-// loaded when first drawn; a missing sprite shows as a magenta rectangle.
+// Draws sprites, solid quads and text with SDL_Renderer onto the window, a frame at a time (what
+// a frame covers up is not drawn at all). Sprites and fonts are loaded when first drawn; a
+// missing sprite shows as a magenta rectangle.
 class SdlRenderDevice : public RenderDevice {
   public:
     SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFontLibrary& fonts);
@@ -36,17 +38,16 @@ class SdlRenderDevice : public RenderDevice {
     // Sprite and label textures held now.
     [[nodiscard]] size_t CachedTextures() const;
     // One pixel of the frame drawn so far (for checks and screenshots); slow.
-    [[nodiscard]] Color ReadPixel(int x, int y) const;
+    [[nodiscard]] Color ReadPixel(int x, int y);
 
   private:
-    void DrawSolid(const SpriteDraw& draw, Color color);
-    void SetClip(const RectI* clip);
+    // Hands the quads drawn so far to SDL.
+    void Flush();
 
     SdlWindow& window_;
     std::unique_ptr<SdlSpriteCache> sprites_;
     std::unique_ptr<SdlTextCache> texts_;
-    bool clipped_ = false;
-    RectI clip_;
+    SdlDrawList list_;
 };
 
 }  // namespace bt

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdio>
 
+#include "platform/backend/sdl/SdlOpaqueArea.h"
+
 namespace bt {
 
 namespace {
@@ -14,6 +16,10 @@ constexpr size_t kMaxTextureBytes = size_t{24} << 20;
 // A panel hidden for ten seconds of drawing is rasterized again when it shows; a screen that
 // holds still draws no frames, so it keeps its art however long it is looked at.
 constexpr uint64_t kIdleFrames = 600;
+// A sprite given more than this many new exact rasters within kResizeWindow frames is taken to be
+// changing size, and is drawn from shared stepped rasters until its size has held still as long.
+constexpr int kMaxExactPerWindow = 6;
+constexpr uint64_t kResizeWindow = 60;
 
 bool IsSvg(std::string_view path) {
     return path.size() >= 4 && path.substr(path.size() - 4) == ".svg";
@@ -23,19 +29,6 @@ bool ScreenSized(int w, int h) {
     return static_cast<long>(w) * h > kHalfResolutionPixels;
 }
 
-bool IsOpaque(const SDL_Surface& surface) {
-    if (!surface.format->Amask) return true;
-    SDL_LockSurface(const_cast<SDL_Surface*>(&surface));
-    bool opaque = true;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-        for (int x = 0; x < surface.w && opaque; ++x)
-            opaque = (row[x] & surface.format->Amask) == surface.format->Amask;
-    }
-    SDL_UnlockSurface(const_cast<SDL_Surface*>(&surface));
-    return opaque;
-}
 }  // namespace
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir)
@@ -82,22 +75,46 @@ SurfacePtr SdlSpriteCache::Stretched(SurfacePtr surface, int w, int h) {
     return stretched;
 }
 
+bool SdlSpriteCache::SettledSize(std::string_view sprite) {
+    Resizing& r = resizing_[std::string(sprite)];
+    if (frame_ < r.movingUntil) {
+        r.movingUntil = frame_ + kResizeWindow;
+        return false;
+    }
+    if (frame_ - r.since > kResizeWindow) r = {frame_, 0, 0};
+    if (r.made < kMaxExactPerWindow) {
+        ++r.made;
+        return true;
+    }
+    r.movingUntil = frame_ + kResizeWindow;
+    return false;
+}
+
 SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int h, bool asIs) {
     if (w <= 0 || h <= 0 || KnownMissing(sprite)) return {};
     bool svg = IsSvg(sprite);
-    int rw = svg ? RasterSize(w, h) : 0;
-    int rh = svg ? RasterSize(h, w) : 0;
-    // Screen-sized art drawn as it is gets its soft half-resolution raster stretched to the drawn
-    // size once, here, and is then copied texel for pixel: filtering it up anew every frame was
-    // the dearest part of a frame on software GL.
-    bool pixelExact = svg && asIs && ScreenSized(w, h);
+    // Art drawn as it is gets a raster of exactly its drawn size, copied texel for pixel:
+    // filtering every frame is the dearest part of drawing on software GL. Screen-sized art is
+    // rasterized at half size (it is soft by design) and stretched to the drawn size once.
     key_.assign(sprite);
-    key_ += pixelExact ? '=' : '@';
-    key_ += std::to_string(pixelExact ? w : rw);
+    key_ += '=';
+    key_ += std::to_string(w);
     key_ += 'x';
-    key_ += std::to_string(pixelExact ? h : rh);
-    if (Entry* cached = textures_.Find(key_))
-        return {cached->texture.get(), cached->opaque, cached->pixelExact};
+    key_ += std::to_string(h);
+    if (svg && asIs) {
+        if (Entry* cached = textures_.Find(key_)) return cached->info;
+    }
+    bool pixelExact = svg && asIs && SettledSize(sprite);
+    int rw = !svg ? 0 : pixelExact && !ScreenSized(w, h) ? w : RasterSize(w, h);
+    int rh = !svg ? 0 : pixelExact && !ScreenSized(w, h) ? h : RasterSize(h, w);
+    if (!pixelExact) {
+        key_.assign(sprite);
+        key_ += '@';
+        key_ += std::to_string(rw);
+        key_ += 'x';
+        key_ += std::to_string(rh);
+        if (Entry* cached = textures_.Find(key_)) return cached->info;
+    }
     SurfacePtr surface = Load(sprite, rw, rh);
     if (!surface) return {};
     // The SVG rasterizer gives RGBA bytes; software GL samples only BGRA textures (the renderer's
@@ -106,22 +123,30 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (!surface) return {};
     }
-    if (pixelExact) {
+    if (pixelExact && (surface->w != w || surface->h != h)) {
         surface = Stretched(std::move(surface), w, h);
         if (!surface) return {};
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return {};
     if (pixelExact) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    Entry entry{std::move(texture), IsOpaque(*surface), pixelExact};
+    RectI opaqueArea = OpaqueArea(*surface);
+    bool opaque = opaqueArea.w == surface->w && opaqueArea.h == surface->h;
+    Entry entry{std::move(texture), {nullptr, opaque, pixelExact, opaqueArea}};
+    entry.info.texture = entry.texture.get();
     size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    Entry& stored = textures_.Insert(key_, std::move(entry), bytes);
-    return {stored.texture.get(), stored.opaque, stored.pixelExact};
+    return textures_.Insert(key_, std::move(entry), bytes).info;
 }
 
 void SdlSpriteCache::EndFrame() {
+    ++frame_;
     textures_.Tick();
     textures_.DropUnusedFor(kIdleFrames);
+}
+
+void SdlSpriteCache::Clear() {
+    textures_.Clear();
+    resizing_.clear();
 }
 
 Vec2 SdlSpriteCache::NativeSize(std::string_view sprite) {

@@ -8,13 +8,16 @@
 #include "platform/backend/sdl/LruCache.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/core/Vec.h"
+#include "platform/render/RenderDevice.h"
 
 namespace bt {
 
-// Sprite textures loaded at first draw: SVGs rasterized at the size they are drawn (in steps of
-// about 6%, so a scale tween does not rasterize every frame), PNGs as they are. Bounded by
-// count and pixel memory, and what has not been drawn for some seconds of drawn frames goes; a
-// missing file is reported once and then remembered.
+// Sprite textures loaded at first draw: SVGs rasterized at the size they are drawn, PNGs as they
+// are. Art drawn unturned at its resting size gets a raster of exactly that size, copied texel
+// for pixel; art that is turned, scaling, or keeps changing size (a tween on its size) shares
+// rasters in steps of about 6%, filtered as they are drawn, so it does not rasterize every frame.
+// Bounded by count and pixel memory, and what has not been drawn for some seconds of drawn
+// frames goes; a missing file is reported once and then remembered.
 class SdlSpriteCache {
   public:
     SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir);
@@ -23,16 +26,18 @@ class SdlSpriteCache {
         SDL_Texture* texture = nullptr;  // nullptr: the sprite cannot be loaded
         bool opaque = false;             // every pixel fully opaque: drawn without blending
         bool pixelExact = false;         // exactly w x h, sampled texel for pixel
+        RectI opaqueArea;                // texture pixels every one of which is fully opaque
     };
     // The texture for a sprite drawn at w x h pixels. `asIs`: drawn unturned at exactly that
-    // size, so screen-sized art can be stretched to it once and copied texel for pixel.
+    // size, so it can be rasterized (or, screen-sized, stretched) to it once and copied texel
+    // for pixel.
     Texture Get(std::string_view sprite, int w, int h, bool asIs);
     // Width and height the file declares; zero when it cannot be loaded.
     Vec2 NativeSize(std::string_view sprite);
 
     // One more frame was drawn; art not drawn for a while is let go.
     void EndFrame();
-    void Clear() { textures_.Clear(); }
+    void Clear();
     [[nodiscard]] size_t size() const { return textures_.size(); }
 
     // The raster size of one side of a sprite drawn `drawn` by `other` pixels: never smaller,
@@ -43,16 +48,26 @@ class SdlSpriteCache {
     SurfacePtr Load(std::string_view sprite, int w, int h);
     [[nodiscard]] static SurfacePtr Stretched(SurfacePtr surface, int w, int h);
     [[nodiscard]] bool KnownMissing(std::string_view sprite);
+    // Whether a new exact raster of this sprite may be made now, or its size is on the move.
+    [[nodiscard]] bool SettledSize(std::string_view sprite);
     void ReportMissing(std::string_view sprite, const char* why);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
     struct Entry {
         TexturePtr texture;
-        bool opaque = false;
-        bool pixelExact = false;
+        Texture info;
+    };
+    // New exact rasters of one sprite: how many were made since `since`, and until when its
+    // size counts as moving.
+    struct Resizing {
+        uint64_t since = 0;
+        int made = 0;
+        uint64_t movingUntil = 0;
     };
     LruCache<Entry> textures_;
+    std::unordered_map<std::string, Resizing> resizing_;
+    uint64_t frame_ = 0;
     std::unordered_map<std::string, Vec2> native_;
     std::unordered_set<std::string> missing_;
     std::string key_;

@@ -1,0 +1,192 @@
+#include "platform/backend/sdl/SdlDrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace bt {
+
+namespace {
+// Quads smaller than this are drawn whole, and opaque art smaller than this hides nothing: the
+// bookkeeping would cost more than the pixels.
+constexpr long kLeastArea = 4096;
+// Opaque rectangles remembered while culling one frame: the largest win.
+constexpr size_t kMostCovers = 8;
+
+struct Span {
+    float x0, y0, x1, y1;
+};
+
+long Area(const RectI& r) {
+    return r.w > 0 && r.h > 0 ? static_cast<long>(r.w) * r.h : 0;
+}
+
+RectI Intersect(const RectI& a, const RectI& b) {
+    int x0 = std::max(a.x, b.x);
+    int y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w);
+    int y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
+}
+
+bool Contains(const RectI& outer, const RectI& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The pixels whose centres lie inside the span: the ones GL fills for it.
+RectI Pixels(const Span& s) {
+    auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
+    int x0 = first(s.x0);
+    int y0 = first(s.y0);
+    int x1 = first(s.x1);
+    int y1 = first(s.y1);
+    return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
+}
+
+// The corners of the quad on screen, turned about its pivot.
+std::array<SDL_FPoint, 4> Corners(const SdlDrawList::Quad& q) {
+    const SDL_FRect& d = q.dst;
+    std::array<SDL_FPoint, 4> c{
+        {{d.x, d.y}, {d.x + d.w, d.y}, {d.x + d.w, d.y + d.h}, {d.x, d.y + d.h}}};
+    if (q.angle == 0) return c;
+    double rad = q.angle * M_PI / 180;
+    auto cs = static_cast<float>(std::cos(rad));
+    auto sn = static_cast<float>(std::sin(rad));
+    float px = d.x + q.pivot.x;
+    float py = d.y + q.pivot.y;
+    for (SDL_FPoint& p : c) {
+        float x = p.x - px;
+        float y = p.y - py;
+        p = {px + x * cs - y * sn, py + x * sn + y * cs};
+    }
+    return c;
+}
+
+RectI Bounds(const SdlDrawList::Quad& q) {
+    auto c = Corners(q);
+    Span s{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const SDL_FPoint& p : c) {
+        s = {std::min(s.x0, p.x), std::min(s.y0, p.y), std::max(s.x1, p.x), std::max(s.y1, p.y)};
+    }
+    return Pixels(s);
+}
+
+// The output pixels the quad paints fully opaque; empty unless it is drawn unturned at full
+// alpha. A filtered texel blends with its neighbours, so the opaque area shrinks by half a texel.
+RectI Cover(const SdlDrawList::Quad& q) {
+    if (q.angle != 0 || q.color.a != 255) return {};
+    const SDL_FRect& d = q.dst;
+    if (!q.texture) return Pixels({d.x, d.y, d.x + d.w, d.y + d.h});
+    RectI area = Intersect(q.opaqueArea, {q.src.x, q.src.y, q.src.w, q.src.h});
+    if (Area(area) == 0 || q.src.w <= 0 || q.src.h <= 0) return {};
+    float inset = q.scale == SDL_ScaleModeNearest ? 0 : 0.5f;
+    float sx = d.w / static_cast<float>(q.src.w);
+    float sy = d.h / static_cast<float>(q.src.h);
+    auto x = [&](float u) { return d.x + (u - static_cast<float>(q.src.x)) * sx; };
+    auto y = [&](float v) { return d.y + (v - static_cast<float>(q.src.y)) * sy; };
+    return Pixels({x(static_cast<float>(area.x) + inset), y(static_cast<float>(area.y) + inset),
+                   x(static_cast<float>(area.x + area.w) - inset),
+                   y(static_cast<float>(area.y + area.h) - inset)});
+}
+}  // namespace
+
+void SdlDrawList::Begin() {
+    quads_.clear();
+    clipped_ = false;
+}
+
+void SdlDrawList::Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight) {
+    Cull(outputWidth, outputHeight);
+    for (auto it = visible_.rbegin(); it != visible_.rend(); ++it)
+        Draw(renderer, quads_[it->quad], Area(it->part) ? &it->part : nullptr);
+    quads_.clear();
+}
+
+void SdlDrawList::Cull(int outputWidth, int outputHeight) {
+    visible_.clear();
+    covers_.clear();
+    const RectI screen{0, 0, outputWidth, outputHeight};
+    // From the last quad drawn to the first, so that every cover met lies over what follows.
+    for (size_t i = quads_.size(); i-- > 0;) {
+        const Quad& q = quads_[i];
+        RectI limit =
+            q.clipped ? Intersect(screen, {q.clip.x, q.clip.y, q.clip.w, q.clip.h}) : screen;
+        RectI shown = Intersect(Bounds(q), limit);
+        if (Area(shown) == 0) continue;
+        const RectI* over = nullptr;
+        long overlap = 0;
+        for (const RectI& cover : covers_) {
+            long a = Area(Intersect(cover, shown));
+            if (a > overlap) {
+                overlap = a;
+                over = &cover;
+            }
+        }
+        if (over && Contains(*over, shown)) continue;
+        if (over && Area(shown) >= kLeastArea && overlap * 4 >= Area(shown)) {
+            // What shows around the cover: the bands above and below it, and beside it.
+            RectI c = Intersect(*over, shown);
+            int right = shown.x + shown.w;
+            int bottom = shown.y + shown.h;
+            for (RectI part : {RectI{shown.x, shown.y, shown.w, c.y - shown.y},
+                               RectI{shown.x, c.y + c.h, shown.w, bottom - (c.y + c.h)},
+                               RectI{shown.x, c.y, c.x - shown.x, c.h},
+                               RectI{c.x + c.w, c.y, right - (c.x + c.w), c.h}}) {
+                if (Area(part)) visible_.push_back({i, part});
+            }
+        } else {
+            visible_.push_back({i, {}});
+        }
+        RectI cover = Intersect(Cover(q), limit);
+        if (Area(cover) < kLeastArea) continue;
+        if (covers_.size() < kMostCovers) {
+            covers_.push_back(cover);
+        } else {
+            auto smallest =
+                std::min_element(covers_.begin(), covers_.end(),
+                                 [](const RectI& a, const RectI& b) { return Area(a) < Area(b); });
+            if (Area(*smallest) < Area(cover)) *smallest = cover;
+        }
+    }
+}
+
+void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI* part) {
+    RectI clip = q.clipped ? RectI{q.clip.x, q.clip.y, q.clip.w, q.clip.h} : RectI{};
+    bool clipped = q.clipped || part;
+    if (part) clip = q.clipped ? Intersect(clip, *part) : *part;
+    if (clipped != clipped_ || (clipped && (clip.x != clip_.x || clip.y != clip_.y ||
+                                            clip.w != clip_.w || clip.h != clip_.h))) {
+        clipped_ = clipped;
+        clip_ = {clip.x, clip.y, clip.w, clip.h};
+        SDL_RenderSetClipRect(renderer, clipped ? &clip_ : nullptr);
+    }
+    const SDL_Color& c = q.color;
+    if (q.texture) {
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(q.texture, &mode);
+        if (mode != q.scale) {
+            // The renderer applies a scale mode at once, also to copies still waiting in its batch.
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(q.texture, q.scale);
+        }
+        SDL_SetTextureColorMod(q.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(q.texture, c.a);
+        SDL_SetTextureBlendMode(q.texture, q.blend);
+        SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, q.angle, &q.pivot, SDL_FLIP_NONE);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, q.blend);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    if (q.angle == 0) {
+        SDL_RenderFillRectF(renderer, &q.dst);
+        return;
+    }
+    auto corners = Corners(q);
+    SDL_Vertex v[4];
+    for (size_t i = 0; i < 4; ++i) v[i] = {corners[i], c, {0, 0}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+}
+
+}  // namespace bt

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/render/RenderDevice.h"
+
+namespace bt {
+
+// A frame's quads, held until the frame is finished and then handed to SDL in order, leaving out
+// what cannot be seen: quads outside their clip or the screen, and quads wholly under opaque art
+// drawn later. A quad copied texel for pixel (or a solid one) that is partly under such art is
+// drawn in the pieces that show. On software GL every pixel drawn costs, and a panel over the
+// town, or a screen over the whole of it, hides most of what lies below.
+class SdlDrawList {
+  public:
+    struct Quad {
+        SDL_Texture* texture = nullptr;  // nullptr: a solid quad in `color`
+        SDL_Rect src{};                  // texture pixels
+        SDL_FRect dst{};                 // output pixels, before turning
+        double angle = 0;                // degrees, clockwise, about `pivot`
+        SDL_FPoint pivot{};              // from dst's corner
+        SDL_Color color{255, 255, 255, 255};
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+        bool clipped = false;
+        SDL_Rect clip{};
+        // Texture pixels every one of which is fully opaque; drawn unturned with full alpha,
+        // the quad hides what lies under them.
+        RectI opaqueArea;
+        // Texel for pixel on whole pixels: it may be cut into pieces.
+        bool pixelExact = false;
+    };
+
+    // A new frame: what was added and not flushed is dropped, and the renderer is unclipped.
+    void Begin();
+    void Add(const Quad& quad) { quads_.push_back(quad); }
+    // Draws every quad that shows into the renderer's frame and empties the list.
+    void Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight);
+    // The SDL draws the last flush made: a quad cut into pieces counts each piece.
+    [[nodiscard]] size_t drawn() const { return visible_.size(); }
+
+  private:
+    struct Visible {
+        size_t quad;
+        RectI part;  // output pixels; empty: the whole quad
+    };
+    void Cull(int outputWidth, int outputHeight);
+    void Draw(SDL_Renderer* renderer, const Quad& q, const RectI* part);
+
+    std::vector<Quad> quads_;
+    std::vector<RectI> covers_;
+    std::vector<Visible> visible_;
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+};
+
+}  // namespace bt

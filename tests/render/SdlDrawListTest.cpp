@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backend/sdl/SdlDrawList.h"
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlOpaqueArea.h"
+
+namespace bt {
+namespace {
+
+constexpr Uint32 kClear = 0;
+
+// Pixels drawn with SDL's software renderer into a 200 x 200 surface, no window needed.
+class SdlDrawListTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+        ASSERT_TRUE(target);
+        renderer = SDL_CreateSoftwareRenderer(target.get());
+        ASSERT_NE(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+    }
+    void TearDown() override {
+        card.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+    }
+    [[nodiscard]] Uint32 Pixel(int x, int y) const {
+        return static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x] & 0xffffff;
+    }
+    static SdlDrawList::Quad Solid(SDL_FRect dst, SDL_Color color) {
+        SdlDrawList::Quad q;
+        q.dst = dst;
+        q.pivot = {dst.w / 2, dst.h / 2};
+        q.color = color;
+        q.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        return q;
+    }
+    // A 100 x 100 white card whose four 20 x 20 corners are see-through, drawn at `dst`.
+    SdlDrawList::Quad Card(SDL_FRect dst) {
+        if (!card) {
+            SurfacePtr pixels(
+                SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    bool corner = (x < 20 || x >= 80) && (y < 20 || y >= 80);
+                    static_cast<Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x] =
+                        corner ? 0 : 0xffffffff;
+                }
+            cardArea = OpaqueArea(*pixels);
+            card.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+        }
+        SdlDrawList::Quad q = Solid(dst, {255, 255, 255, 255});
+        q.texture = card.get();
+        q.src = {0, 0, 100, 100};
+        q.blend = SDL_BLENDMODE_BLEND;
+        q.scale = SDL_ScaleModeNearest;
+        q.opaqueArea = cardArea;
+        q.pixelExact = true;
+        return q;
+    }
+
+    SurfacePtr target;
+    SDL_Renderer* renderer = nullptr;
+    TexturePtr card;
+    RectI cardArea;
+    SdlDrawList list;
+};
+
+TEST_F(SdlDrawListTest, TheOpaqueAreaIsARectangleOfOnlyOpaquePixels) {
+    struct Case {
+        const char* what;
+        bool (*seeThrough)(int x, int y);
+        RectI expected;
+    };
+    const Case cases[] = {
+        {"opaque", [](int, int) { return false; }, {0, 0, 40, 40}},
+        {"soft shadow below", [](int, int y) { return y >= 36; }, {0, 0, 40, 36}},
+        {"see-through centre",
+         [](int x, int y) { return x > 10 && x < 30 && y > 10 && y < 30; },
+         {}},
+        {"clear", [](int, int) { return true; }, {}},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                    c.seeThrough(x, y) ? 0x80ffffff : 0xffffffff;
+        RectI area = OpaqueArea(*s);
+        EXPECT_EQ(area.x, c.expected.x) << c.what;
+        EXPECT_EQ(area.y, c.expected.y) << c.what;
+        EXPECT_EQ(area.w, c.expected.w) << c.what;
+        EXPECT_EQ(area.h, c.expected.h) << c.what;
+    }
+    // Rounded corners: a rectangle clear of them that still holds most of the card.
+    Card({0, 0, 100, 100});
+    EXPECT_GE(cardArea.w * cardArea.h, 60 * 100);
+    for (int y = cardArea.y; y < cardArea.y + cardArea.h; ++y)
+        for (int x = cardArea.x; x < cardArea.x + cardArea.w; ++x)
+            ASSERT_FALSE((x < 20 || x >= 80) && (y < 20 || y >= 80)) << x << "," << y;
+}
+
+TEST_F(SdlDrawListTest, WhatOpaqueArtHidesIsLeftOutAndWhatShowsIsDrawnAsBefore) {
+    // Under the card: hidden, left out. Beside and in its see-through corners: drawn.
+    list.Add(Solid({30, 30, 140, 140}, {200, 0, 0, 255}));  // cut around the card
+    list.Add(Solid({80, 80, 40, 40}, {0, 200, 0, 255}));  // wholly under it
+    list.Add(Solid({45, 45, 20, 20}, {0, 0, 200, 255}));  // in its see-through corner
+    list.Add(Card({50, 50, 100, 100}));
+    list.Flush(renderer, 200, 200);
+    EXPECT_EQ(Pixel(35, 35), 0xc80000u);
+    EXPECT_EQ(Pixel(160, 120), 0xc80000u);
+    EXPECT_EQ(Pixel(10, 10), kClear);
+    EXPECT_EQ(Pixel(100, 100), 0xffffffu) << "the card over all";
+    EXPECT_EQ(Pixel(52, 52), 0x0000c8u) << "what shows in a corner";
+    EXPECT_EQ(Pixel(147, 147), 0xc80000u) << "the background in the other corners";
+    // The background in four pieces, the corner square, the card; the square under it never.
+    EXPECT_EQ(list.drawn(), 6u);
+}
+
+TEST_F(SdlDrawListTest, FadingTurnedOrClippedArtHidesNothing) {
+    struct Case {
+        const char* what;
+        void (*change)(SdlDrawList::Quad& card);
+    };
+    const Case cases[] = {
+        {"fading", [](SdlDrawList::Quad& q) { q.color.a = 128; }},
+        {"turned", [](SdlDrawList::Quad& q) { q.angle = 30; }},
+        {"clipped to its left half",
+         [](SdlDrawList::Quad& q) {
+             q.clipped = true;
+             q.clip = {0, 0, 100, 200};
+         }},
+    };
+    for (const Case& c : cases) {
+        list.Begin();
+        list.Add(Solid({110, 90, 20, 20}, {0, 200, 0, 255}));
+        SdlDrawList::Quad over = Card({50, 50, 100, 100});
+        c.change(over);
+        list.Add(over);
+        list.Flush(renderer, 200, 200);
+        EXPECT_EQ(list.drawn(), 2u) << c.what;
+        if (over.angle == 0) {
+            EXPECT_NE(Pixel(125, 100), 0xffffffu) << c.what;
+        }
+    }
+}
+
+TEST_F(SdlDrawListTest, QuadsOutsideTheScreenOrTheirClipAreLeftOut) {
+    list.Add(Solid({-50, 20, 40, 40}, {200, 0, 0, 255}));
+    SdlDrawList::Quad clipped = Solid({20, 20, 40, 40}, {200, 0, 0, 255});
+    clipped.clipped = true;
+    clipped.clip = {100, 0, 100, 200};
+    list.Add(clipped);
+    list.Add(Solid({150, 150, 20, 20}, {0, 200, 0, 255}));
+    list.Flush(renderer, 200, 200);
+    EXPECT_EQ(list.drawn(), 1u);
+    EXPECT_EQ(Pixel(160, 160), 0x00c800u);
+}
+
+}  // namespace
+}  // namespace bt
