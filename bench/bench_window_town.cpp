@@ -5,8 +5,10 @@
 // fixed step of game time (0.05 s unless told), unpaced and drawn, so the half hour takes well
 // under a minute while every pop-up, bubble and tween of it runs. Prints one key=value line:
 // cpu_first_ms_per_frame, cpu_late_ms_per_frame, rss_first_mb, rss_late_mb, vmhwm_mb,
-// bubbles_late, fps and fast_forward_wall_s.
-//   usage: bench_window_town [--seconds S] [--minutes M] [--step SECONDS]
+// bubbles_late, fps and fast_forward_wall_s. The day's sign-in is claimed, as it is for a player
+// back in the town later in the day, so the buildings are in view; with --sign-in-open it is not,
+// and the sign-in panel opens over the town by itself.
+//   usage: bench_window_town [--seconds S] [--minutes M] [--step SECONDS] [--sign-in-open]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "state/Build.h"
+#include "town/SignIn.h"
 
 namespace {
 
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
     double minutes = 30;
     float step = 0.05f;
     int buildings = 4;
+    bool signInOpen = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
             seconds = std::atof(argv[++i]);
@@ -91,9 +95,12 @@ int main(int argc, char** argv) {
             buildings = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--step") && i + 1 < argc) {
             step = static_cast<float>(std::atof(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--sign-in-open")) {
+            signInOpen = true;
         } else {
             std::fprintf(stderr,
-                         "usage: bench_window_town [--seconds S] [--minutes M] [--step SECONDS]\n");
+                         "usage: bench_window_town [--seconds S] [--minutes M] [--step SECONDS] "
+                         "[--sign-in-open]\n");
             return 2;
         }
     }
@@ -109,6 +116,10 @@ int main(int argc, char** argv) {
     bt::PlayerPrefs::SetInt("Novice", 1);  // past the first-run tutorial
     bt::SystemClock clock;
     bt::Clock::Use(&clock);
+    if (!signInOpen) {
+        bt::SignIn::SetSignNum(1);
+        bt::SignIn::SetSignData(clock.Now());
+    }
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
         bt::Engine& engine = app.engine();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/SdlMemory.h"
 #include "platform/backend/sdl/SdlSpriteCache.h"
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -25,6 +26,8 @@ int Round(float v) {
 }
 
 constexpr Color kMissing{1, 0, 1, 1};
+// How often, in drawn frames, the memory the caches let go of is handed back.
+constexpr uint64_t kReturnMemoryFrames = 600;
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFontLibrary& fonts)
@@ -57,6 +60,7 @@ void SdlRenderDevice::EndFrame() {
     SDL_RenderPresent(window_.renderer());
     sprites_->EndFrame();
     texts_->EndFrame();
+    if (++frames_ % kReturnMemoryFrames == 0) ReturnFreedMemory();
 }
 
 size_t SdlRenderDevice::CachedTextures() const {
@@ -66,6 +70,7 @@ size_t SdlRenderDevice::CachedTextures() const {
 void SdlRenderDevice::SceneChanged() {
     sprites_->Clear();
     texts_->Clear();
+    ReturnFreedMemory();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,7 @@ class SdlRenderDevice : public RenderDevice {
     std::unique_ptr<SdlSpriteCache> sprites_;
     std::unique_ptr<SdlTextCache> texts_;
     SdlDrawList list_;
+    uint64_t frames_ = 0;
 };
 
 }  // namespace bt

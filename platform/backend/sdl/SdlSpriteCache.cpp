@@ -90,30 +90,33 @@ bool SdlSpriteCache::SettledSize(std::string_view sprite) {
     return false;
 }
 
+void SdlSpriteCache::SetKey(std::string_view sprite, char kind, int w, int h) {
+    key_.assign(sprite);
+    key_ += kind;
+    key_ += std::to_string(w);
+    key_ += 'x';
+    key_ += std::to_string(h);
+}
+
 SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int h, bool asIs) {
     if (w <= 0 || h <= 0 || KnownMissing(sprite)) return {};
     bool svg = IsSvg(sprite);
     // Art drawn as it is gets a raster of exactly its drawn size, copied texel for pixel:
     // filtering every frame is the dearest part of drawing on software GL. Screen-sized art is
     // rasterized at half size (it is soft by design) and stretched to the drawn size once.
-    key_.assign(sprite);
-    key_ += '=';
-    key_ += std::to_string(w);
-    key_ += 'x';
-    key_ += std::to_string(h);
+    // Rasters are keyed by their size, so a button resting between two pulses and the pulse
+    // itself share one.
+    bool screenSized = ScreenSized(w, h);
     if (svg && asIs) {
-        if (Entry* cached = textures_.Find(key_)) return cached->info;
+        SetKey(sprite, screenSized ? '#' : '=', w, h);
+        if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, true);
     }
     bool pixelExact = svg && asIs && SettledSize(sprite);
-    int rw = !svg ? 0 : pixelExact && !ScreenSized(w, h) ? w : RasterSize(w, h);
-    int rh = !svg ? 0 : pixelExact && !ScreenSized(w, h) ? h : RasterSize(h, w);
+    int rw = !svg ? 0 : pixelExact && !screenSized ? w : RasterSize(w, h);
+    int rh = !svg ? 0 : pixelExact && !screenSized ? h : RasterSize(h, w);
     if (!pixelExact) {
-        key_.assign(sprite);
-        key_ += '@';
-        key_ += std::to_string(rw);
-        key_ += 'x';
-        key_ += std::to_string(rh);
-        if (Entry* cached = textures_.Find(key_)) return cached->info;
+        SetKey(sprite, '=', rw, rh);
+        if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, false);
     }
     SurfacePtr surface = Load(sprite, rw, rh);
     if (!surface) return {};
@@ -132,10 +135,13 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
     if (pixelExact) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     RectI opaqueArea = OpaqueArea(*surface);
     bool opaque = opaqueArea.w == surface->w && opaqueArea.h == surface->h;
-    Entry entry{std::move(texture), {nullptr, opaque, pixelExact, opaqueArea}};
-    entry.info.texture = entry.texture.get();
+    Entry entry{std::move(texture), opaque, opaqueArea};
     size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    return textures_.Insert(key_, std::move(entry), bytes).info;
+    return Drawn(textures_.Insert(key_, std::move(entry), bytes), pixelExact);
+}
+
+SdlSpriteCache::Texture SdlSpriteCache::Drawn(const Entry& entry, bool pixelExact) {
+    return {entry.texture.get(), entry.opaque, pixelExact, entry.opaqueArea};
 }
 
 void SdlSpriteCache::EndFrame() {

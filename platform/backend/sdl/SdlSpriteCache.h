@@ -45,19 +45,24 @@ class SdlSpriteCache {
     [[nodiscard]] static int RasterSize(int drawn, int other);
 
   private:
+    struct Entry {
+        TexturePtr texture;
+        bool opaque = false;
+        RectI opaqueArea;
+    };
+
     SurfacePtr Load(std::string_view sprite, int w, int h);
     [[nodiscard]] static SurfacePtr Stretched(SurfacePtr surface, int w, int h);
     [[nodiscard]] bool KnownMissing(std::string_view sprite);
+    // Sets key_ to one raster of the sprite: '=' rasterized at w x h, '#' stretched to it.
+    void SetKey(std::string_view sprite, char kind, int w, int h);
+    [[nodiscard]] static Texture Drawn(const Entry& entry, bool pixelExact);
     // Whether a new exact raster of this sprite may be made now, or its size is on the move.
     [[nodiscard]] bool SettledSize(std::string_view sprite);
     void ReportMissing(std::string_view sprite, const char* why);
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
-    struct Entry {
-        TexturePtr texture;
-        Texture info;
-    };
     // New exact rasters of one sprite: how many were made since `since`, and until when its
     // size counts as moving.
     struct Resizing {
