@@ -57,7 +57,6 @@ class SdlDrawListTest : public ::testing::Test {
         q.blend = SDL_BLENDMODE_BLEND;
         q.scale = SDL_ScaleModeNearest;
         q.opaqueArea = cardArea;
-        q.pixelExact = true;
         return q;
     }
 
@@ -105,8 +104,8 @@ TEST_F(SdlDrawListTest, TheOpaqueAreaIsARectangleOfOnlyOpaquePixels) {
 TEST_F(SdlDrawListTest, WhatOpaqueArtHidesIsLeftOutAndWhatShowsIsDrawnAsBefore) {
     // Under the card: hidden, left out. Beside and in its see-through corners: drawn.
     list.Add(Solid({30, 30, 140, 140}, {200, 0, 0, 255}));  // cut around the card
-    list.Add(Solid({80, 80, 40, 40}, {0, 200, 0, 255}));  // wholly under it
-    list.Add(Solid({45, 45, 20, 20}, {0, 0, 200, 255}));  // in its see-through corner
+    list.Add(Solid({80, 80, 40, 40}, {0, 200, 0, 255}));    // wholly under it
+    list.Add(Solid({45, 45, 20, 20}, {0, 0, 200, 255}));    // in its see-through corner
     list.Add(Card({50, 50, 100, 100}));
     list.Flush(renderer, 200, 200);
     EXPECT_EQ(Pixel(35, 35), 0xc80000u);

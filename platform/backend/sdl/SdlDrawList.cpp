@@ -12,6 +12,8 @@ namespace {
 constexpr long kLeastArea = 4096;
 // Opaque rectangles remembered while culling one frame: the largest win.
 constexpr size_t kMostCovers = 8;
+// A quad partly under opaque art is cut into at most about this many pieces.
+constexpr size_t kMostPieces = 12;
 
 struct Span {
     float x0, y0, x1, y1;
@@ -114,41 +116,54 @@ void SdlDrawList::Cull(int outputWidth, int outputHeight) {
             q.clipped ? Intersect(screen, {q.clip.x, q.clip.y, q.clip.w, q.clip.h}) : screen;
         RectI shown = Intersect(Bounds(q), limit);
         if (Area(shown) == 0) continue;
-        const RectI* over = nullptr;
-        long overlap = 0;
-        for (const RectI& cover : covers_) {
-            long a = Area(Intersect(cover, shown));
-            if (a > overlap) {
-                overlap = a;
-                over = &cover;
-            }
-        }
-        if (over && Contains(*over, shown)) continue;
-        if (over && Area(shown) >= kLeastArea && overlap * 4 >= Area(shown)) {
-            // What shows around the cover: the bands above and below it, and beside it.
-            RectI c = Intersect(*over, shown);
-            int right = shown.x + shown.w;
-            int bottom = shown.y + shown.h;
-            for (RectI part : {RectI{shown.x, shown.y, shown.w, c.y - shown.y},
-                               RectI{shown.x, c.y + c.h, shown.w, bottom - (c.y + c.h)},
-                               RectI{shown.x, c.y, c.x - shown.x, c.h},
-                               RectI{c.x + c.w, c.y, right - (c.x + c.w), c.h}}) {
-                if (Area(part)) visible_.push_back({i, part});
-            }
-        } else {
+        if (!Uncovered(shown)) continue;
+        if (pieces_.size() == 1 && pieces_[0].w == shown.w && pieces_[0].h == shown.h) {
             visible_.push_back({i, {}});
+        } else {
+            for (const RectI& piece : pieces_) visible_.push_back({i, piece});
         }
         RectI cover = Intersect(Cover(q), limit);
         if (Area(cover) < kLeastArea) continue;
-        if (covers_.size() < kMostCovers) {
-            covers_.push_back(cover);
-        } else {
-            auto smallest =
-                std::min_element(covers_.begin(), covers_.end(),
-                                 [](const RectI& a, const RectI& b) { return Area(a) < Area(b); });
-            if (Area(*smallest) < Area(cover)) *smallest = cover;
+        // Largest first: the cuts that save the most are made before a quad runs out of pieces.
+        auto at = std::find_if(covers_.begin(), covers_.end(),
+                               [&](const RectI& c) { return Area(c) < Area(cover); });
+        auto index = at - covers_.begin();
+        if (covers_.size() == kMostCovers) {
+            if (at == covers_.end()) continue;
+            covers_.pop_back();
         }
+        covers_.insert(covers_.begin() + index, cover);
     }
+}
+
+bool SdlDrawList::Uncovered(const RectI& shown) {
+    pieces_.assign(1, shown);
+    for (const RectI& cover : covers_) {
+        if (Contains(cover, shown)) return false;
+        // Small quads, and quads in many pieces already, are drawn as they are: a piece is one
+        // more call into the driver.
+        if (Area(shown) < kLeastArea || pieces_.size() >= kMostPieces) continue;
+        cut_.clear();
+        for (const RectI& p : pieces_) {
+            RectI c = Intersect(cover, p);
+            if (Area(c) < kLeastArea) {
+                cut_.push_back(p);
+                continue;
+            }
+            // What shows around the cover: the bands above and below it, and beside it.
+            int right = p.x + p.w;
+            int bottom = p.y + p.h;
+            for (RectI band :
+                 {RectI{p.x, p.y, p.w, c.y - p.y}, RectI{p.x, c.y + c.h, p.w, bottom - (c.y + c.h)},
+                  RectI{p.x, c.y, c.x - p.x, c.h},
+                  RectI{c.x + c.w, c.y, right - (c.x + c.w), c.h}}) {
+                if (Area(band)) cut_.push_back(band);
+            }
+        }
+        pieces_.swap(cut_);
+        if (pieces_.empty()) return false;
+    }
+    return true;
 }
 
 void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI* part) {

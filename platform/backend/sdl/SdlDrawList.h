@@ -10,9 +10,9 @@ namespace bt {
 
 // A frame's quads, held until the frame is finished and then handed to SDL in order, leaving out
 // what cannot be seen: quads outside their clip or the screen, and quads wholly under opaque art
-// drawn later. A quad copied texel for pixel (or a solid one) that is partly under such art is
-// drawn in the pieces that show. On software GL every pixel drawn costs, and a panel over the
-// town, or a screen over the whole of it, hides most of what lies below.
+// drawn later. A large quad partly under such art is drawn in the pieces that show. On software GL
+// every pixel drawn costs, and a panel over the town, or a screen over the whole of it, hides most
+// of what lies below.
 class SdlDrawList {
   public:
     struct Quad {
@@ -29,8 +29,6 @@ class SdlDrawList {
         // Texture pixels every one of which is fully opaque; drawn unturned with full alpha,
         // the quad hides what lies under them.
         RectI opaqueArea;
-        // Texel for pixel on whole pixels: it may be cut into pieces.
-        bool pixelExact = false;
     };
 
     // A new frame: what was added and not flushed is dropped, and the renderer is unclipped.
@@ -47,11 +45,15 @@ class SdlDrawList {
         RectI part;  // output pixels; empty: the whole quad
     };
     void Cull(int outputWidth, int outputHeight);
+    // Whether any of `shown` is left uncovered; pieces_ then holds the rectangles that show.
+    bool Uncovered(const RectI& shown);
     void Draw(SDL_Renderer* renderer, const Quad& q, const RectI* part);
 
     std::vector<Quad> quads_;
     std::vector<RectI> covers_;
     std::vector<Visible> visible_;
+    std::vector<RectI> pieces_;
+    std::vector<RectI> cut_;
     bool clipped_ = false;
     SDL_Rect clip_{};
 };

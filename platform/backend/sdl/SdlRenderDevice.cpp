@@ -125,7 +125,6 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& d) {
     q.blend = sprite.opaque && q.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     q.scale = sprite.pixelExact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     q.opaqueArea = sprite.opaqueArea;
-    q.pixelExact = sprite.pixelExact;
     list_.Add(q);
 }
 
@@ -174,7 +173,6 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     q.pivot = {d.center.x - x, d.center.y - y};
     q.color = {255, 255, 255, style.color.a};
     q.scale = asIs ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    q.pixelExact = asIs;
     if (d.clip) {
         q.clipped = true;
         q.clip = {d.clip->x, d.clip->y, d.clip->w, d.clip->h};
