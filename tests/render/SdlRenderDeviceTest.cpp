@@ -234,5 +234,20 @@ TEST_F(SdlRenderDeviceTest, LetsGoOfArtAtASceneChangeAndOfArtNotDrawnForAWhile) 
     EXPECT_EQ(device->CachedTextures(), 1u);
 }
 
+TEST_F(SdlRenderDeviceTest, ArtThatKeepsChangingSizeSharesStepRastersInsteadOfOneAFrame) {
+    // Resting art gets a raster of its exact size; art grown a pixel a frame (a tween on its
+    // size) stops getting new ones after a few and is drawn from rasters in steps.
+    SpriteDraw sprite = WhiteSquare();
+    for (int frame = 0; frame < 60; ++frame) {
+        sprite.size = {40.0f + static_cast<float>(frame), 40.0f + static_cast<float>(frame)};
+        device->BeginFrame({0, 0, 0, 1});
+        device->DrawSprite(sprite);
+        device->EndFrame();
+    }
+    EXPECT_LT(device->CachedTextures(), 30u) << "60 sizes drawn";
+    EXPECT_TRUE(Inked(145, 80, 149, 120)) << "drawn at its last size, 99 x 99";
+    EXPECT_FALSE(Inked(151, 80, 170, 120));
+}
+
 }  // namespace
 }  // namespace bt
