@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/sdl/SdlMemory.h"
 #include "platform/backend/sdl/SdlSpriteCache.h"
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/core/Memory.h"
 
 namespace bt {
 
@@ -26,7 +26,9 @@ int Round(float v) {
 }
 
 constexpr Color kMissing{1, 0, 1, 1};
-// How often, in drawn frames, the memory the caches let go of is handed back.
+// How often, in drawn frames, the memory the caches let go of is handed back: labels come and go
+// as counters change, and the holes they leave would stay resident however long the town is
+// left open.
 constexpr uint64_t kReturnMemoryFrames = 600;
 }  // namespace
 
@@ -70,7 +72,6 @@ size_t SdlRenderDevice::CachedTextures() const {
 void SdlRenderDevice::SceneChanged() {
     sprites_->Clear();
     texts_->Clear();
-    ReturnFreedMemory();
 }
 
 namespace {
