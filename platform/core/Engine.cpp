@@ -57,6 +57,7 @@ void Engine::ForEachPart(Fn&& fn) {
 
 void Engine::RegisterPending(Component& component) {
     pending_.emplace_back(&component);
+    pendingAdded_ = true;
 }
 
 void Engine::QueueDestroy(GameObject& object) {
@@ -64,6 +65,11 @@ void Engine::QueueDestroy(GameObject& object) {
 }
 
 void Engine::StartPending() {
+    // A waiting component can only become ready when it is new or something was shown or moved;
+    // the town keeps many waiting in its hidden panels, too many to look over every frame.
+    if (!pendingAdded_ && pendingScanVersion_ == GameObject::activationVersion()) return;
+    pendingAdded_ = false;
+    pendingScanVersion_ = GameObject::activationVersion();
     std::vector<Component*> ready;
     std::erase_if(pending_, [&](const Weak<Component>& w) {
         Component* c = w.get();
@@ -95,10 +101,15 @@ void Engine::ForEachActiveComponent(Fn&& fn) {
         for (const auto& c : o.components())
             if (c->enabled && c->started_) snapshot_.push_back(c.get());
     });
-    // Snapshot first: hooks may create objects; removals wait until the end of the frame.
+    // Snapshot first: hooks may create objects; removals wait until the end of the frame. Every
+    // object in it was active when it was taken; only a hook that hid or moved one since makes
+    // the walk up to its root worth it.
+    const uint64_t version = GameObject::activationVersion();
     for (size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i];
-        if (c->enabled && c->gameObject().activeInHierarchy()) fn(*c);
+        if (c->enabled &&
+            (GameObject::activationVersion() == version || c->gameObject().activeInHierarchy()))
+            fn(*c);
     }
 }
 

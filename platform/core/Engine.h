@@ -86,6 +86,8 @@ class Engine {
     std::vector<std::unique_ptr<EnginePart>> parts_;  // in the order they were made
     std::vector<EnginePart*> partSlots_;              // by slot of their kind; null: not made
     std::vector<Weak<Component>> pending_;
+    bool pendingAdded_ = false;
+    uint64_t pendingScanVersion_ = ~uint64_t{0};
     std::vector<Weak<GameObject>> destroyQueue_;
     std::vector<Component*> snapshot_;
     std::vector<std::pair<FrameServiceId, std::function<void()>>> frameServices_;

@@ -55,6 +55,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    ++activationVersion_;
     if (active && activeInHierarchy()) NotifyEnable();
 }
 
@@ -86,6 +87,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
 
 void GameObject::SetParent(GameObject* newParent) {
     if (newParent == parent_) return;
+    ++activationVersion_;
     Scene* sc = scene();
     std::unique_ptr<GameObject> self =
         parent_ ? parent_->DetachChild(*this) : sc->DetachRoot(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ class GameObject : public Object {
     [[nodiscard]] bool activeSelf() const { return active_; }
     [[nodiscard]] bool activeInHierarchy() const;
     void SetActive(bool active);
+    // Moves on whenever an object's active flag or parent changes: while it stands still, every
+    // object keeps the activeInHierarchy it had, so the frame need not walk up to ask again.
+    [[nodiscard]] static uint64_t activationVersion() { return activationVersion_; }
     // Removed, or waiting to be removed at the end of this frame.
     [[nodiscard]] bool isDestroyed() const { return destroyPending_; }
 
@@ -110,6 +114,7 @@ class GameObject : public Object {
     bool destroyPending_ = false;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline uint64_t activationVersion_ = 0;
 };
 
 }  // namespace bt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -45,6 +47,43 @@ TEST_F(ObjectModelTest, AwakeAndStartRunBeforeFirstUpdateAndInactiveObjectsWait)
     hidden.SetActive(true);
     engine.Frame(1.0f / 60);
     EXPECT_EQ(log.back(), "hidden.Start");
+
+    // One waiting under a hidden parent starts once moved under a shown one, however many quiet
+    // frames it waited through.
+    hidden.SetActive(false);
+    auto& moved = GameObject::Create("moved", &hidden);
+    moved.AddComponent<Probe>(&log);
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(log.back(), "hidden.Start");
+    moved.SetParent(&a);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(log.back(), "moved.Start");
+}
+
+// Hides or moves another object from its Update, as a button closing a panel does.
+struct Hider : Component {
+    std::function<void()> act;
+    void Update() override { act(); }
+};
+
+TEST_F(ObjectModelTest, AnObjectHiddenOrMovedUnderAHiddenParentByAnEarlierHookMissesTheRest) {
+    auto& hiddenParent = GameObject::Create("hiddenParent");
+    hiddenParent.SetActive(false);
+    auto& hider = GameObject::Create("hider").AddComponent<Hider>();
+    auto& target = GameObject::Create("target");
+    auto& probe = target.AddComponent<Probe>(&log);
+    hider.act = [] {};
+    engine.Frame(1.0f / 60);
+    ASSERT_EQ(probe.updates, 1);
+
+    hider.act = [&] { target.SetActive(false); };
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(probe.updates, 1);
+
+    target.SetActive(true);
+    hider.act = [&] { target.SetParent(&hiddenParent); };
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(probe.updates, 1);
 }
 
 // Logs OnEnable beside Start, for the showing and hiding of a panel's entries.
