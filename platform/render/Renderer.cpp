@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Backend.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -25,12 +26,12 @@ void Renderer::Collect(GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->enabled) continue;
         Component* comp = c.get();
-        if (auto* layer = dynamic_cast<ScreenLayer*>(comp)) {
+        if (auto* layer = ComponentCast<ScreenLayer>(comp)) {
             (layer->drawnBehindWorld() ? behind_ : front_)
                 .push_back({layer->drawOrder(), 0, seq_++, comp});
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(comp)) {
+        } else if (auto* sprite = ComponentCast<SpriteRenderer>(comp)) {
             world_.push_back({sprite->sortingOrder, kSpriteLayer, seq_++, comp});
-        } else if (auto* text = dynamic_cast<WorldText*>(comp)) {
+        } else if (auto* text = ComponentCast<WorldText>(comp)) {
             world_.push_back({text->sortingOrder, kTextLayer, seq_++, comp});
         }
     }
