@@ -67,9 +67,9 @@ void Engine::QueueDestroy(GameObject& object) {
 void Engine::StartPending() {
     // A waiting component can only become ready when it is new or something was shown or moved;
     // the town keeps many waiting in its hidden panels, too many to look over every frame.
-    if (!pendingAdded_ && pendingScanVersion_ == GameObject::activationVersion()) return;
+    if (!pendingAdded_ && pendingScanVersion_ == GameObject::treeVersion()) return;
     pendingAdded_ = false;
-    pendingScanVersion_ = GameObject::activationVersion();
+    pendingScanVersion_ = GameObject::treeVersion();
     std::vector<Component*> ready;
     std::erase_if(pending_, [&](const Weak<Component>& w) {
         Component* c = w.get();
@@ -88,6 +88,7 @@ void Engine::StartPending() {
         // An Awake may have removed its own object (a second copy of an app-wide manager).
         if (c->gameObject().isDestroyed() || c->started_) continue;
         c->started_ = true;
+        GameObject::TreeChanged();
         if (!c->enabled) continue;
         c->OnEnable();
         c->Start();
@@ -96,19 +97,27 @@ void Engine::StartPending() {
 
 template <class Fn>
 void Engine::ForEachActiveComponent(Fn&& fn) {
+    // The started components of the shown objects, in hierarchy order, are kept while the tree
+    // stands still: walking the whole tree three times a frame was most of an idle frame.
+    if (activeVersion_ != GameObject::treeVersion()) {
+        activeVersion_ = GameObject::treeVersion();
+        active_.clear();
+        scenes_.ForEachActiveObject([&](GameObject& o) {
+            for (const auto& c : o.components())
+                if (c->started_) active_.push_back(c.get());
+        });
+    }
     snapshot_.clear();
-    scenes_.ForEachActiveObject([&](GameObject& o) {
-        for (const auto& c : o.components())
-            if (c->enabled && c->started_) snapshot_.push_back(c.get());
-    });
+    for (Component* c : active_)
+        if (c->enabled) snapshot_.push_back(c);
     // Snapshot first: hooks may create objects; removals wait until the end of the frame. Every
-    // object in it was active when it was taken; only a hook that hid or moved one since makes
+    // object in it was active when it was taken; only a hook that changed the tree since makes
     // the walk up to its root worth it.
-    const uint64_t version = GameObject::activationVersion();
+    const uint64_t version = GameObject::treeVersion();
     for (size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i];
         if (c->enabled &&
-            (GameObject::activationVersion() == version || c->gameObject().activeInHierarchy()))
+            (GameObject::treeVersion() == version || c->gameObject().activeInHierarchy()))
             fn(*c);
     }
 }

@@ -89,6 +89,8 @@ class Engine {
     bool pendingAdded_ = false;
     uint64_t pendingScanVersion_ = ~uint64_t{0};
     std::vector<Weak<GameObject>> destroyQueue_;
+    std::vector<Component*> active_;  // as of activeVersion_
+    uint64_t activeVersion_ = ~uint64_t{0};
     std::vector<Component*> snapshot_;
     std::vector<std::pair<FrameServiceId, std::function<void()>>> frameServices_;
     double accumulator_ = 0;

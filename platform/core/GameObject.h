@@ -38,9 +38,10 @@ class GameObject : public Object {
     [[nodiscard]] bool activeSelf() const { return active_; }
     [[nodiscard]] bool activeInHierarchy() const;
     void SetActive(bool active);
-    // Moves on whenever an object's active flag or parent changes: while it stands still, every
-    // object keeps the activeInHierarchy it had, so the frame need not walk up to ask again.
-    [[nodiscard]] static uint64_t activationVersion() { return activationVersion_; }
+    // Moves on with every change to the tree of live objects (one created, removed, moved,
+    // reordered, shown or hidden) and every component started. While it stands still, every
+    // object keeps its place and its activeInHierarchy, so the frame can trust what it saw.
+    [[nodiscard]] static uint64_t treeVersion() { return treeVersion_; }
     // Removed, or waiting to be removed at the end of this frame.
     [[nodiscard]] bool isDestroyed() const { return destroyPending_; }
 
@@ -115,7 +116,8 @@ class GameObject : public Object {
     bool destroyPending_ = false;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    static inline uint64_t activationVersion_ = 0;
+    static void TreeChanged() { ++treeVersion_; }
+    static inline uint64_t treeVersion_ = 0;
 };
 
 }  // namespace bt

@@ -123,6 +123,39 @@ TEST_F(ObjectModelTest, OnEnableRunsBeforeTheFirstStartAndAtOnceWhenShownAgain) 
     EXPECT_EQ(log, (std::vector<std::string>{"entry.OnEnable"}));
 }
 
+// Logs its name on every Update, for the order the frame calls them in.
+struct OrderProbe : Component {
+    explicit OrderProbe(std::vector<std::string>* log) : log(log) {}
+    std::vector<std::string>* log;
+    void Update() override { log->push_back(gameObject().name); }
+};
+
+TEST_F(ObjectModelTest, UpdatesFollowTheTreeAsItChangesBetweenFrames) {
+    auto& a = GameObject::Create("a");
+    auto& b = GameObject::Create("b");
+    auto& probeA = a.AddComponent<OrderProbe>(&log);
+    b.AddComponent<OrderProbe>(&log);
+    auto frame = [&] {
+        log.clear();
+        engine.Frame(1.0f / 60);
+        return log;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Names{"a", "b"}));
+    EXPECT_EQ(frame(), (Names{"a", "b"}));
+    b.SetAsFirstSibling();
+    EXPECT_EQ(frame(), (Names{"b", "a"}));
+    probeA.enabled = false;
+    EXPECT_EQ(frame(), (Names{"b"}));
+    probeA.enabled = true;
+    a.SetParent(&b);
+    GameObject::Create("c", &a).AddComponent<OrderProbe>(&log);
+    EXPECT_EQ(frame(), (Names{"b", "a", "c"}));
+    GameObject::Destroy(a);
+    EXPECT_EQ(frame(), (Names{"b", "a", "c"}));  // removed as the frame ends
+    EXPECT_EQ(frame(), (Names{"b"}));
+}
+
 TEST_F(ObjectModelTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
     auto& probe = GameObject::Create("a").AddComponent<Probe>(&log);
     for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60);
