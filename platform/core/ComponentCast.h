@@ -3,11 +3,31 @@
 #include <cstddef>
 #include <limits>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/core/Component.h"
 
 namespace bt {
+
+// Where each kind asked about sits inside a component of one dynamic type, by kind id: its
+// offset from the Component, or kNotA. One table per type, kept for the life of the process.
+class CastTable {
+  public:
+    static constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::max();
+    static constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::min();
+
+    [[nodiscard]] static CastTable& For(const std::type_info& type);
+    // A small number of its own for every kind T that ComponentCast<T> is used with.
+    [[nodiscard]] static size_t NewKindId();
+
+    [[nodiscard]] std::ptrdiff_t& offset(size_t kind) {
+        if (kind >= offsets_.size()) offsets_.resize(kind + 1, kUnknown);
+        return offsets_[kind];
+    }
+
+  private:
+    std::vector<std::ptrdiff_t> offsets_;
+};
 
 // dynamic_cast from a component to T, with the answer kept per dynamic type. A failed
 // dynamic_cast walks the class tree comparing type names, and every frame asks it of every
@@ -17,14 +37,16 @@ namespace bt {
 template <class T>
 [[nodiscard]] T* ComponentCast(Component* from) {
     if (!from) return nullptr;
-    constexpr std::ptrdiff_t kNotAT = std::numeric_limits<std::ptrdiff_t>::min();
-    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-    auto [entry, added] = offsets.try_emplace(&typeid(*from), kNotAT);
-    if (added)
-        if (T* to = dynamic_cast<T*>(from))
-            entry->second = reinterpret_cast<char*>(to) - reinterpret_cast<char*>(from);
-    if (entry->second == kNotAT) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(from) + entry->second);
+    static const size_t kind = CastTable::NewKindId();
+    if (!from->casts_) from->casts_ = &CastTable::For(typeid(*from));
+    std::ptrdiff_t& offset = from->casts_->offset(kind);
+    if (offset == CastTable::kUnknown) {
+        T* to = dynamic_cast<T*>(from);
+        offset =
+            to ? reinterpret_cast<char*>(to) - reinterpret_cast<char*>(from) : CastTable::kNotA;
+    }
+    if (offset == CastTable::kNotA) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(from) + offset);
 }
 
 }  // namespace bt

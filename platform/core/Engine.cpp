@@ -57,7 +57,6 @@ void Engine::ForEachPart(Fn&& fn) {
 
 void Engine::RegisterPending(Component& component) {
     pending_.emplace_back(&component);
-    pendingAdded_ = true;
 }
 
 void Engine::QueueDestroy(GameObject& object) {
@@ -65,19 +64,24 @@ void Engine::QueueDestroy(GameObject& object) {
 }
 
 void Engine::StartPending() {
-    // A waiting component can only become ready when it is new or something was shown or moved;
-    // the town keeps many waiting in its hidden panels, too many to look over every frame.
-    if (!pendingAdded_ && pendingScanVersion_ == GameObject::treeVersion()) return;
-    pendingAdded_ = false;
-    pendingScanVersion_ = GameObject::treeVersion();
+    // One that waited already can only become ready once something was shown or moved: the
+    // scenes keep many waiting in their hidden panels, too many to look over every frame. Those
+    // that waited were all added before the new ones, so the order of adding still holds.
+    const bool shown = waitingVersion_ != GameObject::activationVersion();
+    if (!shown && pending_.empty()) return;
+    waitingVersion_ = GameObject::activationVersion();
     std::vector<Component*> ready;
-    std::erase_if(pending_, [&](const Weak<Component>& w) {
+    auto leaves = [&](const Weak<Component>& w) {
         Component* c = w.get();
         if (!c) return true;
         if (!c->gameObject().activeInHierarchy() || c->gameObject().isDestroyed()) return false;
         ready.push_back(c);
         return true;
-    });
+    };
+    if (shown) std::erase_if(waiting_, leaves);
+    std::erase_if(pending_, leaves);
+    waiting_.insert(waiting_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
     for (Component* c : ready) {
         if (!c->awoken_) {
             c->awoken_ = true;

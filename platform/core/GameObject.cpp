@@ -57,6 +57,7 @@ void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     TreeChanged();
+    if (active) ++activationVersion_;
     if (active && activeInHierarchy()) NotifyEnable();
 }
 
@@ -93,6 +94,7 @@ void GameObject::SetParent(GameObject* newParent) {
     std::unique_ptr<GameObject> self =
         parent_ ? parent_->DetachChild(*this) : sc->DetachRoot(*this);
     TreeChanged();
+    ++activationVersion_;
     if (newParent) {
         self->parent_ = newParent;
         self->scene_ = nullptr;

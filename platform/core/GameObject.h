@@ -42,6 +42,9 @@ class GameObject : public Object {
     // reordered, shown or hidden) and every component started. While it stands still, every
     // object keeps its place and its activeInHierarchy, so the frame can trust what it saw.
     [[nodiscard]] static uint64_t treeVersion() { return treeVersion_; }
+    // Moves on when an object is shown or moved under another parent: the only ways an object
+    // already there can come to be active in the hierarchy.
+    [[nodiscard]] static uint64_t activationVersion() { return activationVersion_; }
     // Removed, or waiting to be removed at the end of this frame.
     [[nodiscard]] bool isDestroyed() const { return destroyPending_; }
 
@@ -118,6 +121,7 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<Component>> components_;
     static void TreeChanged() { ++treeVersion_; }
     static inline uint64_t treeVersion_ = 0;
+    static inline uint64_t activationVersion_ = 0;
 };
 
 }  // namespace bt
