@@ -33,7 +33,11 @@ void GameCamera::Start() {
 }
 
 void GameCamera::Update() {
-    if (block && (Screen::width() != screenWidth || Screen::height() != screenHeight)) Fit();
+    if (!block) return;
+    // One look at the screen a frame: every look asks the window for its size.
+    RectI frame = Screen::frame();
+    if (static_cast<float>(frame.w) != screenWidth || static_cast<float>(frame.h) != screenHeight)
+        Fit();
 }
 
 void GameCamera::Fit() {

@@ -97,13 +97,14 @@ void PlankMove::Update() {
     const Camera* camera = Camera::main();
     const EventSystem* events = EventSystem::current();
     // A touch that began on a button or panel belongs to the UI, from its press to its release.
-    bool onUI = events && events->IsPointerOverUI();
+    // Asked only on a press or a release: the answer looks through every canvas.
+    auto onUI = [events] { return events && events->IsPointerOverUI(); };
     Vec2 pointer = camera ? camera->ScreenToWorldPoint(Input::mousePosition()) : Vec2{};
-    if (Input::GetMouseButtonDown() && !onUI) {
+    if (Input::GetMouseButtonDown() && !onUI()) {
         isMove = true;
         offset = transform().position().xy() - pointer;
     }
-    if (Input::GetMouseButtonUp() && !onUI) {
+    if (Input::GetMouseButtonUp() && !onUI()) {
         isMove = false;
         Launch();
     }

@@ -8,6 +8,7 @@
 
 namespace bt {
 
+class CastTable;
 class GameObject;
 class Transform;
 class Collider;
@@ -55,7 +56,10 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    template <class T>
+    friend T* ComponentCast(Component* from);
     GameObject* owner_ = nullptr;
+    CastTable* casts_ = nullptr;  // of its dynamic type, found at the first ComponentCast
     bool awoken_ = false;
     bool started_ = false;
 };

@@ -64,14 +64,24 @@ void Engine::QueueDestroy(GameObject& object) {
 }
 
 void Engine::StartPending() {
+    // One that waited already can only become ready once something was shown or moved: the
+    // scenes keep many waiting in their hidden panels, too many to look over every frame. Those
+    // that waited were all added before the new ones, so the order of adding still holds.
+    const bool shown = waitingVersion_ != GameObject::activationVersion();
+    if (!shown && pending_.empty()) return;
+    waitingVersion_ = GameObject::activationVersion();
     std::vector<Component*> ready;
-    std::erase_if(pending_, [&](const Weak<Component>& w) {
+    auto leaves = [&](const Weak<Component>& w) {
         Component* c = w.get();
         if (!c) return true;
         if (!c->gameObject().activeInHierarchy() || c->gameObject().isDestroyed()) return false;
         ready.push_back(c);
         return true;
-    });
+    };
+    if (shown) std::erase_if(waiting_, leaves);
+    std::erase_if(pending_, leaves);
+    waiting_.insert(waiting_.end(), pending_.begin(), pending_.end());
+    pending_.clear();
     for (Component* c : ready) {
         if (!c->awoken_) {
             c->awoken_ = true;
@@ -82,6 +92,7 @@ void Engine::StartPending() {
         // An Awake may have removed its own object (a second copy of an app-wide manager).
         if (c->gameObject().isDestroyed() || c->started_) continue;
         c->started_ = true;
+        GameObject::TreeChanged();
         if (!c->enabled) continue;
         c->OnEnable();
         c->Start();
@@ -90,15 +101,28 @@ void Engine::StartPending() {
 
 template <class Fn>
 void Engine::ForEachActiveComponent(Fn&& fn) {
+    // The started components of the shown objects, in hierarchy order, are kept while the tree
+    // stands still: walking the whole tree three times a frame was most of an idle frame.
+    if (activeVersion_ != GameObject::treeVersion()) {
+        activeVersion_ = GameObject::treeVersion();
+        active_.clear();
+        scenes_.ForEachActiveObject([&](GameObject& o) {
+            for (const auto& c : o.components())
+                if (c->started_) active_.push_back(c.get());
+        });
+    }
     snapshot_.clear();
-    scenes_.ForEachActiveObject([&](GameObject& o) {
-        for (const auto& c : o.components())
-            if (c->enabled && c->started_) snapshot_.push_back(c.get());
-    });
-    // Snapshot first: hooks may create objects; removals wait until the end of the frame.
+    for (Component* c : active_)
+        if (c->enabled) snapshot_.push_back(c);
+    // Snapshot first: hooks may create objects; removals wait until the end of the frame. Every
+    // object in it was active when it was taken; only a hook that changed the tree since makes
+    // the walk up to its root worth it.
+    const uint64_t version = GameObject::treeVersion();
     for (size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i];
-        if (c->enabled && c->gameObject().activeInHierarchy()) fn(*c);
+        if (c->enabled &&
+            (GameObject::treeVersion() == version || c->gameObject().activeInHierarchy()))
+            fn(*c);
     }
 }
 

@@ -85,8 +85,12 @@ class Engine {
     Scheduler scheduler_;
     std::vector<std::unique_ptr<EnginePart>> parts_;  // in the order they were made
     std::vector<EnginePart*> partSlots_;              // by slot of their kind; null: not made
-    std::vector<Weak<Component>> pending_;
+    std::vector<Weak<Component>> pending_;            // added since the last frame began
+    std::vector<Weak<Component>> waiting_;            // on objects not shown, as of waitingVersion_
+    uint64_t waitingVersion_ = ~uint64_t{0};
     std::vector<Weak<GameObject>> destroyQueue_;
+    std::vector<Component*> active_;  // as of activeVersion_
+    uint64_t activeVersion_ = ~uint64_t{0};
     std::vector<Component*> snapshot_;
     std::vector<std::pair<FrameServiceId, std::function<void()>>> frameServices_;
     double accumulator_ = 0;

@@ -14,7 +14,7 @@ template <class T>
     std::vector<T*> found;
     auto collect = [&](GameObject& o) {
         for (const auto& c : o.components())
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
     };
     const SceneManager& scenes = Engine::Current().scenes();
     if (includeInactive)
@@ -30,7 +30,7 @@ template <class T>
     auto look = [&](GameObject& o) {
         if (hit) return;
         for (const auto& c : o.components())
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = ComponentCast<T>(c.get())) {
                 hit = t;
                 return;
             }

@@ -14,6 +14,7 @@ GameObject::GameObject(std::string objectName, Scene* scene)
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
+    TreeChanged();
     if (parent) {
         auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), nullptr));
         owned->parent_ = parent;
@@ -55,6 +56,8 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
+    TreeChanged();
+    if (active) ++activationVersion_;
     if (active && activeInHierarchy()) NotifyEnable();
 }
 
@@ -78,6 +81,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
+    TreeChanged();
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
@@ -89,6 +93,8 @@ void GameObject::SetParent(GameObject* newParent) {
     Scene* sc = scene();
     std::unique_ptr<GameObject> self =
         parent_ ? parent_->DetachChild(*this) : sc->DetachRoot(*this);
+    TreeChanged();
+    ++activationVersion_;
     if (newParent) {
         self->parent_ = newParent;
         self->scene_ = nullptr;
@@ -109,6 +115,7 @@ void GameObject::SetAsLastSibling() {
     auto& list = parent_ ? parent_->children_ : scene()->roots_;
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == this; });
+    TreeChanged();
     std::rotate(it, it + 1, list.end());
 }
 
@@ -116,6 +123,7 @@ void GameObject::SetAsFirstSibling() {
     auto& list = parent_ ? parent_->children_ : scene()->roots_;
     auto it =
         std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == this; });
+    TreeChanged();
     std::rotate(list.begin(), it, it + 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -36,6 +38,13 @@ class GameObject : public Object {
     [[nodiscard]] bool activeSelf() const { return active_; }
     [[nodiscard]] bool activeInHierarchy() const;
     void SetActive(bool active);
+    // Moves on with every change to the tree of live objects (one created, removed, moved,
+    // reordered, shown or hidden) and every component started. While it stands still, every
+    // object keeps its place and its activeInHierarchy, so the frame can trust what it saw.
+    [[nodiscard]] static uint64_t treeVersion() { return treeVersion_; }
+    // Moves on when an object is shown or moved under another parent: the only ways an object
+    // already there can come to be active in the hierarchy.
+    [[nodiscard]] static uint64_t activationVersion() { return activationVersion_; }
     // Removed, or waiting to be removed at the end of this frame.
     [[nodiscard]] bool isDestroyed() const { return destroyPending_; }
 
@@ -65,7 +74,7 @@ class GameObject : public Object {
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
 
@@ -83,7 +92,7 @@ class GameObject : public Object {
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (const auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
     }
 
@@ -110,6 +119,9 @@ class GameObject : public Object {
     bool destroyPending_ = false;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static void TreeChanged() { ++treeVersion_; }
+    static inline uint64_t treeVersion_ = 0;
+    static inline uint64_t activationVersion_ = 0;
 };
 
 }  // namespace bt

@@ -7,6 +7,7 @@ namespace bt {
 Scene::~Scene() = default;
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
+    GameObject::TreeChanged();
     object->scene_ = this;
     object->parent_ = nullptr;
     roots_.push_back(std::move(object));
@@ -17,6 +18,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
     auto it = std::find_if(roots_.begin(), roots_.end(),
                            [&](const auto& r) { return r.get() == &object; });
     if (it == roots_.end()) return nullptr;
+    GameObject::TreeChanged();
     auto owned = std::move(*it);
     roots_.erase(it);
     owned->scene_ = nullptr;

@@ -35,6 +35,7 @@ bool SceneManager::ApplyPendingLoad() {
     int index = *pending_;
     pending_.reset();
     const Entry& entry = scenes_.at(index);
+    GameObject::TreeChanged();
     active_->NotifyDestroyAll();
     active_.reset();
     auto next = std::make_unique<Scene>(index, entry.name);
@@ -46,6 +47,7 @@ bool SceneManager::ApplyPendingLoad() {
 }
 
 void SceneManager::Clear() {
+    GameObject::TreeChanged();
     active_->NotifyDestroyAll();
     persistent_->NotifyDestroyAll();
     active_ = std::make_unique<Scene>(-1, "");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Backend.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -20,30 +21,53 @@ constexpr int kSpriteLayer = 0;
 constexpr int kTextLayer = 1;
 }  // namespace
 
-void Renderer::Collect(GameObject& object) {
-    if (!object.activeSelf()) return;
-    for (const auto& c : object.components()) {
-        if (!c->enabled) continue;
-        Component* comp = c.get();
-        if (auto* layer = dynamic_cast<ScreenLayer*>(comp)) {
-            (layer->drawnBehindWorld() ? behind_ : front_)
-                .push_back({layer->drawOrder(), 0, seq_++, comp});
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(comp)) {
-            world_.push_back({sprite->sortingOrder, kSpriteLayer, seq_++, comp});
-        } else if (auto* text = dynamic_cast<WorldText*>(comp)) {
-            world_.push_back({text->sortingOrder, kTextLayer, seq_++, comp});
+void Renderer::Collect(const SceneManager& scenes) {
+    // What can draw only changes with the tree; what each one draws, and whether it is enabled,
+    // is read afresh every frame.
+    if (&scenes == collectedFrom_ && collectedVersion_ == GameObject::treeVersion()) return;
+    collectedFrom_ = &scenes;
+    collectedVersion_ = GameObject::treeVersion();
+    drawables_.clear();
+    scenes.ForEachActiveObject([this](GameObject& object) {
+        for (const auto& c : object.components()) {
+            Component* comp = c.get();
+            if (ComponentCast<ScreenLayer>(comp)) {
+                drawables_.push_back({Drawable::kLayer, comp});
+            } else if (ComponentCast<SpriteRenderer>(comp)) {
+                drawables_.push_back({Drawable::kSprite, comp});
+            } else if (ComponentCast<WorldText>(comp)) {
+                drawables_.push_back({Drawable::kText, comp});
+            }
         }
-    }
-    for (const auto& child : object.children()) Collect(*child);
+    });
 }
 
 void Renderer::Render(const SceneManager& scenes, RenderDevice& device) {
+    Collect(scenes);
     behind_.clear();
     front_.clear();
     world_.clear();
-    seq_ = 0;
-    for (const Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()})
-        for (const auto& root : scene->roots()) Collect(*root);
+    uint32_t seq = 0;
+    for (const Drawable& d : drawables_) {
+        Component* comp = d.component;
+        if (!comp->enabled) continue;
+        switch (d.kind) {
+            case Drawable::kLayer: {
+                auto* layer = static_cast<ScreenLayer*>(comp);
+                (layer->drawnBehindWorld() ? behind_ : front_)
+                    .push_back({layer->drawOrder(), 0, seq++, comp});
+                break;
+            }
+            case Drawable::kSprite:
+                world_.push_back(
+                    {static_cast<SpriteRenderer*>(comp)->sortingOrder, kSpriteLayer, seq++, comp});
+                break;
+            case Drawable::kText:
+                world_.push_back(
+                    {static_cast<WorldText*>(comp)->sortingOrder, kTextLayer, seq++, comp});
+                break;
+        }
+    }
     // seq as the last key makes the sort stable without stable_sort's scratch allocation.
     auto before = [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;

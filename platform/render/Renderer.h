@@ -31,7 +31,12 @@ class Renderer : public EnginePart {
         uint32_t seq;
         Component* component;
     };
-    void Collect(GameObject& object);
+    // One component that can draw, of a shown object, in hierarchy order.
+    struct Drawable {
+        enum Kind : uint8_t { kLayer, kSprite, kText } kind;
+        Component* component;
+    };
+    void Collect(const SceneManager& scenes);
     void DrawWorld(const Camera& camera, RenderDevice& device);
     void DrawLayers(const std::vector<Item>& layers, RenderDevice& device);
 
@@ -39,7 +44,9 @@ class Renderer : public EnginePart {
     std::vector<Item> behind_;
     std::vector<Item> front_;
     std::vector<Item> world_;
-    uint32_t seq_ = 0;
+    std::vector<Drawable> drawables_;  // of collectedFrom_ as of collectedVersion_
+    const SceneManager* collectedFrom_ = nullptr;
+    uint64_t collectedVersion_ = 0;
 };
 
 }  // namespace bt

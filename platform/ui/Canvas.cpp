@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Screen.h"
@@ -91,7 +92,7 @@ void Canvas::Walk(const Visitor& visit, const RectTransform::Layout& root,
 void Canvas::Draw(RenderDevice& device) {
     auto draw = [&](GameObject& o, const RectTransform::Layout& layout, const RectI* clip) {
         for (const auto& c : o.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled)
+            if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled)
                 g->Draw(device, layout, clip);
     };
     RectTransform::Layout root = RectTransform::CanvasLayout();
@@ -116,7 +117,7 @@ Graphic* Canvas::Raycast(Vec2 screenPoint) const {
     auto test = [&](GameObject& o, const RectTransform::Layout& layout, const RectI* clip) {
         if (clip && !Inside(*clip, screenPoint)) return;
         for (const auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(c.get());
             if (g && g->enabled && g->raycastTarget && layout.ContainsScreen(screenPoint)) hit = g;
         }
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -45,6 +47,43 @@ TEST_F(ObjectModelTest, AwakeAndStartRunBeforeFirstUpdateAndInactiveObjectsWait)
     hidden.SetActive(true);
     engine.Frame(1.0f / 60);
     EXPECT_EQ(log.back(), "hidden.Start");
+
+    // One waiting under a hidden parent starts once moved under a shown one, however many quiet
+    // frames it waited through.
+    hidden.SetActive(false);
+    auto& moved = GameObject::Create("moved", &hidden);
+    moved.AddComponent<Probe>(&log);
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
+    EXPECT_EQ(log.back(), "hidden.Start");
+    moved.SetParent(&a);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(log.back(), "moved.Start");
+}
+
+// Hides or moves another object from its Update, as a button closing a panel does.
+struct Hider : Component {
+    std::function<void()> act;
+    void Update() override { act(); }
+};
+
+TEST_F(ObjectModelTest, AnObjectHiddenOrMovedUnderAHiddenParentByAnEarlierHookMissesTheRest) {
+    auto& hiddenParent = GameObject::Create("hiddenParent");
+    hiddenParent.SetActive(false);
+    auto& hider = GameObject::Create("hider").AddComponent<Hider>();
+    auto& target = GameObject::Create("target");
+    auto& probe = target.AddComponent<Probe>(&log);
+    hider.act = [] {};
+    engine.Frame(1.0f / 60);
+    ASSERT_EQ(probe.updates, 1);
+
+    hider.act = [&] { target.SetActive(false); };
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(probe.updates, 1);
+
+    target.SetActive(true);
+    hider.act = [&] { target.SetParent(&hiddenParent); };
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(probe.updates, 1);
 }
 
 // Logs OnEnable beside Start, for the showing and hiding of a panel's entries.
@@ -82,6 +121,39 @@ TEST_F(ObjectModelTest, OnEnableRunsBeforeTheFirstStartAndAtOnceWhenShownAgain) 
     EXPECT_TRUE(log.empty());
     panel.SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"entry.OnEnable"}));
+}
+
+// Logs its name on every Update, for the order the frame calls them in.
+struct OrderProbe : Component {
+    explicit OrderProbe(std::vector<std::string>* log) : log(log) {}
+    std::vector<std::string>* log;
+    void Update() override { log->push_back(gameObject().name); }
+};
+
+TEST_F(ObjectModelTest, UpdatesFollowTheTreeAsItChangesBetweenFrames) {
+    auto& a = GameObject::Create("a");
+    auto& b = GameObject::Create("b");
+    auto& probeA = a.AddComponent<OrderProbe>(&log);
+    b.AddComponent<OrderProbe>(&log);
+    auto frame = [&] {
+        log.clear();
+        engine.Frame(1.0f / 60);
+        return log;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Names{"a", "b"}));
+    EXPECT_EQ(frame(), (Names{"a", "b"}));
+    b.SetAsFirstSibling();
+    EXPECT_EQ(frame(), (Names{"b", "a"}));
+    probeA.enabled = false;
+    EXPECT_EQ(frame(), (Names{"b"}));
+    probeA.enabled = true;
+    a.SetParent(&b);
+    GameObject::Create("c", &a).AddComponent<OrderProbe>(&log);
+    EXPECT_EQ(frame(), (Names{"b", "a", "c"}));
+    GameObject::Destroy(a);
+    EXPECT_EQ(frame(), (Names{"b", "a", "c"}));  // removed as the frame ends
+    EXPECT_EQ(frame(), (Names{"b"}));
 }
 
 TEST_F(ObjectModelTest, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {

@@ -107,12 +107,24 @@ TEST_F(RendererTest, DrawsBehindCanvasesThenTheWorldByOrderThenFrontCanvases) {
     auto& hiddenParent = GameObject::Create("hiddenParent");
     AddSprite("hidden", 0, &hiddenParent);
     hiddenParent.SetActive(false);
-    AddSprite("disabled", 0).enabled = false;
+    auto& disabled = AddSprite("disabled", 0);
+    disabled.enabled = false;
 
     engine.Frame(1.0f / 60);
     EXPECT_EQ(backend->device.clear, (Color{0.5f, 0, 0, 1}));
     EXPECT_EQ(backend->device.names, (std::vector<std::string>{"behind0", "behind1", "s-1", "s0",
                                                                "s0child", "t0", "s2", "front"}));
+
+    // Orders, switches and the tree changed between frames show in the very next one.
+    disabled.enabled = true;
+    disabled.sortingOrder = 3;
+    hiddenParent.SetActive(true);
+    parent.SetActive(false);
+    engine.scenes().activeScene().Find("s0")->SetAsLastSibling();
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(backend->device.names,
+              (std::vector<std::string>{"behind0", "behind1", "s-1", "hidden", "s0", "t0", "s2",
+                                        "disabled", "front"}));
 }
 
 TEST_F(RendererTest, WithoutACameraClearsBlackAndDrawsOnlyCanvases) {
