@@ -158,5 +158,20 @@ TEST_F(SdlDrawListTest, QuadsOutsideTheScreenOrTheirClipAreLeftOut) {
     EXPECT_EQ(Pixel(160, 160), 0x00c800u);
 }
 
+TEST_F(SdlDrawListTest, LikeQuadsAreDrawnTogetherUnlessWhatLiesBetweenOverlapsThem) {
+    // Solid, card, solid apart from the card, solid on the card: the third joins the first; the
+    // fourth stays over the card.
+    list.Add(Solid({0, 0, 20, 20}, {200, 0, 0, 255}));
+    list.Add(Card({40, 40, 100, 100}));
+    list.Add(Solid({170, 170, 20, 20}, {0, 200, 0, 255}));
+    list.Add(Solid({80, 80, 20, 20}, {0, 0, 200, 255}));
+    list.Flush(renderer, 200, 200);
+    EXPECT_EQ(list.drawn(), 4u);
+    EXPECT_EQ(list.batches(), 3u);
+    EXPECT_EQ(Pixel(90, 90), 0x0000c8u) << "over the card, as drawn";
+    EXPECT_EQ(Pixel(180, 180), 0x00c800u);
+    EXPECT_EQ(Pixel(10, 10), 0xc80000u);
+}
+
 }  // namespace
 }  // namespace bt

@@ -100,9 +100,49 @@ void SdlDrawList::Begin() {
 
 void SdlDrawList::Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight) {
     Cull(outputWidth, outputHeight);
-    for (auto it = visible_.rbegin(); it != visible_.rend(); ++it)
-        Draw(renderer, quads_[it->quad], Area(it->part) ? &it->part : nullptr);
+    Group();
+    for (const Visible& v : order_)
+        Draw(renderer, quads_[v.quad], Area(v.part) ? &v.part : nullptr);
     quads_.clear();
+}
+
+bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
+    const Quad& p = quads_[a.quad];
+    const Quad& q = quads_[b.quad];
+    auto sameRect = [](const RectI& r, const RectI& s) {
+        return r.x == s.x && r.y == s.y && r.w == s.w && r.h == s.h;
+    };
+    auto sameClip = [&] {
+        if (p.clipped != q.clipped) return false;
+        return !p.clipped || sameRect({p.clip.x, p.clip.y, p.clip.w, p.clip.h},
+                                      {q.clip.x, q.clip.y, q.clip.w, q.clip.h});
+    };
+    return p.texture == q.texture && p.blend == q.blend && p.scale == q.scale &&
+           sameRect(a.part, b.part) && sameClip();
+}
+
+void SdlDrawList::Group() {
+    order_.clear();
+    // Looking further back than this costs more than the calls it saves.
+    constexpr size_t kLookBack = 48;
+    for (auto it = visible_.rbegin(); it != visible_.rend(); ++it) {
+        size_t at = order_.size();
+        for (size_t k = order_.size(); k-- > 0 && order_.size() - k <= kLookBack;) {
+            if (SameBatch(order_[k], *it)) {
+                at = k + 1;
+                break;
+            }
+            if (Area(Intersect(order_[k].shown, it->shown))) break;
+        }
+        order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(at), *it);
+    }
+}
+
+size_t SdlDrawList::batches() const {
+    size_t runs = 0;
+    for (size_t i = 0; i < order_.size(); ++i)
+        if (i == 0 || !SameBatch(order_[i - 1], order_[i])) ++runs;
+    return runs;
 }
 
 void SdlDrawList::Cull(int outputWidth, int outputHeight) {
@@ -118,9 +158,9 @@ void SdlDrawList::Cull(int outputWidth, int outputHeight) {
         if (Area(shown) == 0) continue;
         if (!Uncovered(shown)) continue;
         if (pieces_.size() == 1 && pieces_[0].w == shown.w && pieces_[0].h == shown.h) {
-            visible_.push_back({i, {}});
+            visible_.push_back({i, {}, shown});
         } else {
-            for (const RectI& piece : pieces_) visible_.push_back({i, piece});
+            for (const RectI& piece : pieces_) visible_.push_back({i, piece, piece});
         }
         RectI cover = Intersect(Cover(q), limit);
         if (Area(cover) < kLeastArea) continue;

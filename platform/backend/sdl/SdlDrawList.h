@@ -10,7 +10,9 @@ namespace bt {
 
 // A frame's quads, held until the frame is finished and then handed to SDL in order, leaving out
 // what cannot be seen: quads outside their clip or the screen, and quads wholly under opaque art
-// drawn later. A large quad partly under such art is drawn in the pieces that show. On software GL
+// drawn later. A large quad partly under such art is drawn in the pieces that show. Quads that
+// share a texture are drawn one after the other where nothing drawn between them overlaps, so
+// that SDL hands them to GL in one call. On software GL
 // every pixel drawn costs, and a panel over the town, or a screen over the whole of it, hides most
 // of what lies below.
 class SdlDrawList {
@@ -37,14 +39,21 @@ class SdlDrawList {
     // Draws every quad that shows into the renderer's frame and empties the list.
     void Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight);
     // The SDL draws the last flush made: a quad cut into pieces counts each piece.
-    [[nodiscard]] size_t drawn() const { return visible_.size(); }
+    [[nodiscard]] size_t drawn() const { return order_.size(); }
+    // The runs of draws with one texture and one state the last flush made: GL calls, roughly.
+    [[nodiscard]] size_t batches() const;
 
   private:
     struct Visible {
         size_t quad;
-        RectI part;  // output pixels; empty: the whole quad
+        RectI part;   // output pixels; empty: the whole quad
+        RectI shown;  // the pixels it may touch
     };
     void Cull(int outputWidth, int outputHeight);
+    // Puts the visible quads into order_, back to front, each moved up to the last one drawn
+    // with the same texture and state when nothing in between overlaps it.
+    void Group();
+    [[nodiscard]] bool SameBatch(const Visible& a, const Visible& b) const;
     // Whether any of `shown` is left uncovered; pieces_ then holds the rectangles that show.
     bool Uncovered(const RectI& shown);
     void Draw(SDL_Renderer* renderer, const Quad& q, const RectI* part);
@@ -52,6 +61,7 @@ class SdlDrawList {
     std::vector<Quad> quads_;
     std::vector<RectI> covers_;
     std::vector<Visible> visible_;
+    std::vector<Visible> order_;
     std::vector<RectI> pieces_;
     std::vector<RectI> cut_;
     bool clipped_ = false;
