@@ -102,7 +102,7 @@ void SdlDrawList::Flush(SDL_Renderer* renderer, int outputWidth, int outputHeigh
     Cull(outputWidth, outputHeight);
     Group();
     for (const Visible& v : order_)
-        Draw(renderer, quads_[v.quad], Area(v.part) ? &v.part : nullptr);
+        Draw(renderer, quads_[v.quad], Area(v.piece) ? &v.piece : nullptr);
     quads_.clear();
 }
 
@@ -118,7 +118,7 @@ bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
                                       {q.clip.x, q.clip.y, q.clip.w, q.clip.h});
     };
     return p.texture == q.texture && p.blend == q.blend && p.scale == q.scale &&
-           sameRect(a.part, b.part) && sameClip();
+           sameRect(a.piece, b.piece) && sameClip();
 }
 
 void SdlDrawList::Group() {
@@ -206,10 +206,10 @@ bool SdlDrawList::Uncovered(const RectI& shown) {
     return true;
 }
 
-void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI* part) {
+void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI* piece) {
     RectI clip = q.clipped ? RectI{q.clip.x, q.clip.y, q.clip.w, q.clip.h} : RectI{};
-    bool clipped = q.clipped || part;
-    if (part) clip = q.clipped ? Intersect(clip, *part) : *part;
+    bool clipped = q.clipped || piece;
+    if (piece) clip = q.clipped ? Intersect(clip, *piece) : *piece;
     if (clipped != clipped_ || (clipped && (clip.x != clip_.x || clip.y != clip_.y ||
                                             clip.w != clip_.w || clip.h != clip_.h))) {
         clipped_ = clipped;

@@ -46,7 +46,7 @@ class SdlDrawList {
   private:
     struct Visible {
         size_t quad;
-        RectI part;   // output pixels; empty: the whole quad
+        RectI piece;  // output pixels; empty: the whole quad
         RectI shown;  // the pixels it may touch
     };
     void Cull(int outputWidth, int outputHeight);
@@ -56,7 +56,7 @@ class SdlDrawList {
     [[nodiscard]] bool SameBatch(const Visible& a, const Visible& b) const;
     // Whether any of `shown` is left uncovered; pieces_ then holds the rectangles that show.
     bool Uncovered(const RectI& shown);
-    void Draw(SDL_Renderer* renderer, const Quad& q, const RectI* part);
+    void Draw(SDL_Renderer* renderer, const Quad& q, const RectI* piece);
 
     std::vector<Quad> quads_;
     std::vector<RectI> covers_;
