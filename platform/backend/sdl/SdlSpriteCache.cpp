@@ -101,23 +101,25 @@ void SdlSpriteCache::SetKey(std::string_view sprite, char kind, int w, int h) {
 SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int h, bool asIs) {
     if (w <= 0 || h <= 0 || KnownMissing(sprite)) return {};
     bool svg = IsSvg(sprite);
-    // Art drawn as it is gets a raster of exactly its drawn size, copied texel for pixel:
-    // filtering every frame is the dearest part of drawing on software GL. Screen-sized art is
-    // rasterized at half size (it is soft by design) and stretched to the drawn size once.
-    // Rasters are keyed by their size, so a button resting between two pulses and the pulse
-    // itself share one.
+    // Art gets a raster of exactly the size it asks for: drawn as it is, that raster is copied
+    // texel for pixel (filtering every frame is the dearest part of drawing on software GL);
+    // scaling, it is the one its resting look uses too, so a panel opening and the panel at rest
+    // share it. Screen-sized art is rasterized at half size (it is soft by design), and drawn as
+    // it is it is stretched to its size once.
     bool screenSized = ScreenSized(w, h);
-    if (svg && asIs) {
+    bool exactSize = svg && (!screenSized || asIs);
+    if (exactSize) {
         SetKey(sprite, screenSized ? '#' : '=', w, h);
-        if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, true);
+        if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, asIs);
     }
-    bool pixelExact = svg && asIs && SettledSize(sprite);
-    int rw = !svg ? 0 : pixelExact && !screenSized ? w : RasterSize(w, h);
-    int rh = !svg ? 0 : pixelExact && !screenSized ? h : RasterSize(h, w);
-    if (!pixelExact) {
+    bool exact = exactSize && SettledSize(sprite);
+    int rw = !svg ? 0 : exact && !screenSized ? w : RasterSize(w, h);
+    int rh = !svg ? 0 : exact && !screenSized ? h : RasterSize(h, w);
+    if (!exact) {
         SetKey(sprite, '=', rw, rh);
         if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, false);
     }
+    bool pixelExact = exact && asIs;
     SurfacePtr surface = Load(sprite, rw, rh);
     if (!surface) return {};
     // The SVG rasterizer gives RGBA bytes; software GL samples only BGRA textures (the renderer's

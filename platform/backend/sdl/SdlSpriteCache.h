@@ -12,12 +12,12 @@
 
 namespace bt {
 
-// Sprite textures loaded at first draw: SVGs rasterized at the size they are drawn, PNGs as they
-// are. Art drawn unturned at its resting size gets a raster of exactly that size, copied texel
-// for pixel; art that is turned, scaling, or keeps changing size (a tween on its size) shares
-// rasters in steps of about 6%, filtered as they are drawn, so it does not rasterize every frame.
-// Bounded by count and pixel memory, and what has not been drawn for some seconds of drawn
-// frames goes; a missing file is reported once and then remembered.
+// Sprite textures loaded at first draw: SVGs rasterized at the size they are asked for, PNGs as
+// they are. Art drawn unturned at that size is copied texel for pixel; turned or scaling art is
+// filtered from the same raster. Art that keeps changing size (a tween on its size) shares
+// rasters in steps of about 6% instead, so it does not rasterize every frame. Bounded by count
+// and pixel memory, and what has not been drawn for some seconds of drawn frames goes; a missing
+// file is reported once and then remembered.
 class SdlSpriteCache {
   public:
     SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir);
