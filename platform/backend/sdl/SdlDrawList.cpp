@@ -31,6 +31,10 @@ RectI Intersect(const RectI& a, const RectI& b) {
     return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
 }
 
+bool Same(const RectI& a, const RectI& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 bool Contains(const RectI& outer, const RectI& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -95,30 +99,28 @@ RectI Cover(const SdlDrawList::Quad& q) {
 
 void SdlDrawList::Begin() {
     quads_.clear();
-    clipped_ = false;
+    scissor_ = {};
 }
 
 void SdlDrawList::Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight) {
     Cull(outputWidth, outputHeight);
     Group();
-    for (const Visible& v : order_)
-        Draw(renderer, quads_[v.quad], Area(v.piece) ? &v.piece : nullptr);
+    for (const Visible& v : order_) Draw(renderer, quads_[v.quad], Scissor(v));
     quads_.clear();
 }
 
 bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
     const Quad& p = quads_[a.quad];
     const Quad& q = quads_[b.quad];
-    auto sameRect = [](const RectI& r, const RectI& s) {
-        return r.x == s.x && r.y == s.y && r.w == s.w && r.h == s.h;
-    };
-    auto sameClip = [&] {
-        if (p.clipped != q.clipped) return false;
-        return !p.clipped || sameRect({p.clip.x, p.clip.y, p.clip.w, p.clip.h},
-                                      {q.clip.x, q.clip.y, q.clip.w, q.clip.h});
-    };
     return p.texture == q.texture && p.blend == q.blend && p.scale == q.scale &&
-           sameRect(a.piece, b.piece) && sameClip();
+           Same(Scissor(a), Scissor(b));
+}
+
+RectI SdlDrawList::Scissor(const Visible& v) const {
+    // A piece lies inside its quad's clip.
+    if (Area(v.piece)) return v.piece;
+    const Quad& q = quads_[v.quad];
+    return q.clipped ? q.clip : RectI{};
 }
 
 void SdlDrawList::Group() {
@@ -152,8 +154,7 @@ void SdlDrawList::Cull(int outputWidth, int outputHeight) {
     // From the last quad drawn to the first, so that every cover met lies over what follows.
     for (size_t i = quads_.size(); i-- > 0;) {
         const Quad& q = quads_[i];
-        RectI limit =
-            q.clipped ? Intersect(screen, {q.clip.x, q.clip.y, q.clip.w, q.clip.h}) : screen;
+        RectI limit = q.clipped ? Intersect(screen, q.clip) : screen;
         RectI shown = Intersect(Bounds(q), limit);
         if (Area(shown) == 0) continue;
         if (!Uncovered(shown)) continue;
@@ -206,15 +207,11 @@ bool SdlDrawList::Uncovered(const RectI& shown) {
     return true;
 }
 
-void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI* piece) {
-    RectI clip = q.clipped ? RectI{q.clip.x, q.clip.y, q.clip.w, q.clip.h} : RectI{};
-    bool clipped = q.clipped || piece;
-    if (piece) clip = q.clipped ? Intersect(clip, *piece) : *piece;
-    if (clipped != clipped_ || (clipped && (clip.x != clip_.x || clip.y != clip_.y ||
-                                            clip.w != clip_.w || clip.h != clip_.h))) {
-        clipped_ = clipped;
-        clip_ = {clip.x, clip.y, clip.w, clip.h};
-        SDL_RenderSetClipRect(renderer, clipped ? &clip_ : nullptr);
+void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI& scissor) {
+    if (!Same(scissor, scissor_)) {
+        scissor_ = scissor;
+        SDL_Rect rect{scissor.x, scissor.y, scissor.w, scissor.h};
+        SDL_RenderSetClipRect(renderer, Area(scissor) ? &rect : nullptr);
     }
     const SDL_Color& c = q.color;
     if (q.texture) {

@@ -27,7 +27,7 @@ class SdlDrawList {
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         SDL_ScaleMode scale = SDL_ScaleModeLinear;
         bool clipped = false;
-        SDL_Rect clip{};
+        RectI clip;
         // Texture pixels every one of which is fully opaque; drawn unturned with full alpha,
         // the quad hides what lies under them.
         RectI opaqueArea;
@@ -54,9 +54,11 @@ class SdlDrawList {
     // with the same texture and state when nothing in between overlaps it.
     void Group();
     [[nodiscard]] bool SameBatch(const Visible& a, const Visible& b) const;
+    // The rectangle SDL clips a visible quad to: its piece, else its own clip; empty: none.
+    [[nodiscard]] RectI Scissor(const Visible& v) const;
     // Whether any of `shown` is left uncovered; pieces_ then holds the rectangles that show.
     bool Uncovered(const RectI& shown);
-    void Draw(SDL_Renderer* renderer, const Quad& q, const RectI* piece);
+    void Draw(SDL_Renderer* renderer, const Quad& q, const RectI& scissor);
 
     std::vector<Quad> quads_;
     std::vector<RectI> covers_;
@@ -64,8 +66,7 @@ class SdlDrawList {
     std::vector<Visible> order_;
     std::vector<RectI> pieces_;
     std::vector<RectI> cut_;
-    bool clipped_ = false;
-    SDL_Rect clip_{};
+    RectI scissor_;  // the renderer's clip now; empty: none
 };
 
 }  // namespace bt

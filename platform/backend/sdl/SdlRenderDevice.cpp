@@ -85,7 +85,7 @@ SdlDrawList::Quad Placed(const SpriteDraw& d, const SDL_FRect& dst, SDL_Color co
     q.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (d.clip) {
         q.clipped = true;
-        q.clip = {d.clip->x, d.clip->y, d.clip->w, d.clip->h};
+        q.clip = *d.clip;
     }
     return q;
 }
@@ -176,7 +176,7 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     q.scale = asIs ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     if (d.clip) {
         q.clipped = true;
-        q.clip = {d.clip->x, d.clip->y, d.clip->w, d.clip->h};
+        q.clip = *d.clip;
     }
     list_.Add(q);
 }
