@@ -118,6 +118,32 @@ TEST_F(SdlDrawListTest, WhatOpaqueArtHidesIsLeftOutAndWhatShowsIsDrawnAsBefore) 
     EXPECT_EQ(list.drawn(), 6u);
 }
 
+TEST_F(SdlDrawListTest, TheShowingPiecesOfAQuadDrawItsOwnTexelsInOneBatch) {
+    // Every texel its own colour, drawn texel for pixel, with an opaque square over its middle.
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            static_cast<Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x] =
+                0xff000000u | static_cast<Uint32>(x << 16 | y << 8 | 77);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    SdlDrawList::Quad pattern = Solid({50, 50, 100, 100}, {255, 255, 255, 255});
+    pattern.texture = texture.get();
+    pattern.src = {0, 0, 100, 100};
+    pattern.scale = SDL_ScaleModeNearest;
+    list.Add(pattern);
+    list.Add(Solid({70, 70, 70, 70}, {0, 200, 0, 255}));
+    list.Flush(renderer, 200, 200);
+    EXPECT_EQ(list.drawn(), 5u) << "four pieces around the square, and the square";
+    EXPECT_EQ(list.batches(), 2u);
+    for (int y = 50; y < 150; ++y)
+        for (int x = 50; x < 150; ++x) {
+            bool covered = x >= 70 && x < 140 && y >= 70 && y < 140;
+            Uint32 expected =
+                covered ? 0x00c800u : static_cast<Uint32>((x - 50) << 16 | (y - 50) << 8 | 77);
+            ASSERT_EQ(Pixel(x, y), expected) << x << "," << y;
+        }
+}
+
 TEST_F(SdlDrawListTest, FadingTurnedOrClippedArtHidesNothing) {
     struct Case {
         const char* what;

@@ -234,6 +234,40 @@ TEST_F(SdlRenderDeviceTest, LetsGoOfArtAtASceneChangeAndOfArtNotDrawnForAWhile) 
     EXPECT_EQ(device->CachedTextures(), 1u);
 }
 
+TEST_F(SdlRenderDeviceTest, SmallArtAndLabelsDrawnAsTheyAreGoToTheDriverTogether) {
+    // A row of bricks, each with its own number over it: the bricks (opaque, drawn without
+    // blending) in one batch and the numbers in another, however many there are. Turned, a
+    // number is filtered from a texture of its own.
+    for (bool turned : {false, true}) {
+        device->BeginFrame({0, 0, 0, 1});
+        for (int i = 0; i < 8; ++i) {
+            SpriteDraw brick = WhiteSquare();
+            brick.center = {12.0f + 24.0f * static_cast<float>(i), 100};
+            brick.size = {20, 20};
+            brick.tint = {0, 0, 0.6f, 1};
+            device->DrawSprite(brick);
+            std::string digits = std::to_string(i + 1);
+            TextDraw number = WhiteLabel(digits, brick.center);
+            number.size = {20, 20};
+            number.pixelSize = 14;
+            if (turned && i == 3) number.rotation = 30;
+            device->DrawText(number);
+        }
+        device->EndFrame();
+        EXPECT_EQ(device->DrawBatches(), turned ? 3u : 2u);
+    }
+    device->BeginFrame({0, 0, 0, 1});
+    for (int i = 0; i < 8; ++i) {
+        std::string digits = std::to_string(i + 1);
+        TextDraw number = WhiteLabel(digits, {12.0f + 24.0f * static_cast<float>(i), 100});
+        number.size = {20, 20};
+        number.pixelSize = 14;
+        device->DrawText(number);
+        int x = 12 + 24 * i;
+        EXPECT_TRUE(Inked(x - 6, 94, x + 6, 106)) << i + 1;
+    }
+}
+
 TEST_F(SdlRenderDeviceTest, ArtThatKeepsChangingSizeSharesStepRastersInsteadOfOneAFrame) {
     // Resting art gets a raster of its exact size; art grown a pixel a frame (a tween on its
     // size) stops getting new ones after a few and is drawn from rasters in steps.

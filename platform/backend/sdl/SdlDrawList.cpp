@@ -40,6 +40,15 @@ bool Contains(const RectI& outer, const RectI& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// The part of `dst` inside the pixel rectangle.
+SDL_FRect Within(const SDL_FRect& dst, const RectI& r) {
+    float x0 = std::max(dst.x, static_cast<float>(r.x));
+    float y0 = std::max(dst.y, static_cast<float>(r.y));
+    float x1 = std::min(dst.x + dst.w, static_cast<float>(r.x + r.w));
+    float y1 = std::min(dst.y + dst.h, static_cast<float>(r.y + r.h));
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 // The pixels whose centres lie inside the span: the ones GL fills for it.
 RectI Pixels(const Span& s) {
     auto first = [](float v) { return static_cast<int>(std::ceil(v - 0.5f)); };
@@ -105,7 +114,7 @@ void SdlDrawList::Begin() {
 void SdlDrawList::Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight) {
     Cull(outputWidth, outputHeight);
     Group();
-    for (const Visible& v : order_) Draw(renderer, quads_[v.quad], Scissor(v));
+    for (const Visible& v : order_) Draw(renderer, v);
     quads_.clear();
 }
 
@@ -117,9 +126,9 @@ bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
 }
 
 RectI SdlDrawList::Scissor(const Visible& v) const {
-    // A piece lies inside its quad's clip.
-    if (Area(v.piece)) return v.piece;
     const Quad& q = quads_[v.quad];
+    // A piece lies inside its quad's clip; an unturned one is drawn as a quad of its own.
+    if (Area(v.piece)) return q.angle == 0 ? RectI{} : v.piece;
     return q.clipped ? q.clip : RectI{};
 }
 
@@ -207,7 +216,9 @@ bool SdlDrawList::Uncovered(const RectI& shown) {
     return true;
 }
 
-void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI& scissor) {
+void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
+    const Quad& q = quads_[v.quad];
+    RectI scissor = Scissor(v);
     if (!Same(scissor, scissor_)) {
         scissor_ = scissor;
         SDL_Rect rect{scissor.x, scissor.y, scissor.w, scissor.h};
@@ -225,20 +236,56 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Quad& q, const RectI& sciss
         SDL_SetTextureColorMod(q.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(q.texture, c.a);
         SDL_SetTextureBlendMode(q.texture, q.blend);
-        SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, q.angle, &q.pivot, SDL_FLIP_NONE);
+        if (Area(scissor) || !Area(v.piece)) {
+            SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, q.angle, &q.pivot,
+                              SDL_FLIP_NONE);
+        } else {
+            DrawPiece(renderer, q, v.piece);
+        }
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer, q.blend);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     if (q.angle == 0) {
-        SDL_RenderFillRectF(renderer, &q.dst);
+        SDL_FRect part = Area(v.piece) ? Within(q.dst, v.piece) : q.dst;
+        SDL_RenderFillRectF(renderer, &part);
         return;
     }
     auto corners = Corners(q);
-    SDL_Vertex v[4];
-    for (size_t i = 0; i < 4; ++i) v[i] = {corners[i], c, {0, 0}};
+    SDL_Vertex vertices[4];
+    for (size_t i = 0; i < 4; ++i) vertices[i] = {corners[i], c, {0, 0}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+    SDL_RenderGeometry(renderer, nullptr, vertices, 4, indices, 6);
+}
+
+void SdlDrawList::DrawPiece(SDL_Renderer* renderer, const Quad& q, const RectI& piece) {
+    // The same texels land on the same pixels as when the quad is drawn whole: its texture
+    // coordinates are those of the whole quad at the piece's corners.
+    SDL_FRect part = Within(q.dst, piece);
+    int tw = 1;
+    int th = 1;
+    SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
+    auto u = [&](float x) {
+        return (static_cast<float>(q.src.x) +
+                (x - q.dst.x) * static_cast<float>(q.src.w) / q.dst.w) /
+               static_cast<float>(tw);
+    };
+    auto v = [&](float y) {
+        return (static_cast<float>(q.src.y) +
+                (y - q.dst.y) * static_cast<float>(q.src.h) / q.dst.h) /
+               static_cast<float>(th);
+    };
+    float x0 = part.x;
+    float y0 = part.y;
+    float x1 = part.x + part.w;
+    float y1 = part.y + part.h;
+    const SDL_Color& c = q.color;
+    SDL_Vertex corners[4] = {{{x0, y0}, c, {u(x0), v(y0)}},
+                             {{x1, y0}, c, {u(x1), v(y0)}},
+                             {{x1, y1}, c, {u(x1), v(y1)}},
+                             {{x0, y1}, c, {u(x0), v(y1)}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, q.texture, corners, 4, indices, 6);
 }
 
 }  // namespace bt

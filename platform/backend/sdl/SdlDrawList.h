@@ -54,11 +54,15 @@ class SdlDrawList {
     // with the same texture and state when nothing in between overlaps it.
     void Group();
     [[nodiscard]] bool SameBatch(const Visible& a, const Visible& b) const;
-    // The rectangle SDL clips a visible quad to: its piece, else its own clip; empty: none.
+    // The rectangle SDL clips a visible quad to: a turned quad's piece, else the quad's own
+    // clip; empty: none.
     [[nodiscard]] RectI Scissor(const Visible& v) const;
     // Whether any of `shown` is left uncovered; pieces_ then holds the rectangles that show.
     bool Uncovered(const RectI& shown);
-    void Draw(SDL_Renderer* renderer, const Quad& q, const RectI& scissor);
+    void Draw(SDL_Renderer* renderer, const Visible& v);
+    // An unturned textured quad's piece, as a quad of its own: no clip to set, so the pieces
+    // of a quad and quads like it go to GL in one call.
+    static void DrawPiece(SDL_Renderer* renderer, const Quad& q, const RectI& piece);
 
     std::vector<Quad> quads_;
     std::vector<RectI> covers_;

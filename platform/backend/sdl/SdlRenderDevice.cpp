@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/SdlAtlas.h"
 #include "platform/backend/sdl/SdlSpriteCache.h"
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -34,8 +35,9 @@ constexpr uint64_t kReturnMemoryFrames = 600;
 
 SdlRenderDevice::SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFontLibrary& fonts)
     : window_(window),
-      sprites_(std::make_unique<SdlSpriteCache>(window.renderer(), std::move(assetDir))),
-      texts_(std::make_unique<SdlTextCache>(window.renderer(), fonts)) {}
+      atlas_(std::make_unique<SdlAtlas>(window.renderer())),
+      sprites_(std::make_unique<SdlSpriteCache>(window.renderer(), std::move(assetDir), *atlas_)),
+      texts_(std::make_unique<SdlTextCache>(window.renderer(), fonts, *atlas_)) {}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
 
@@ -107,15 +109,13 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& d) {
         list_.Add(Placed(d, whole, ToSdl({kMissing.r, kMissing.g, kMissing.b, d.tint.a})));
         return;
     }
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(sprite.texture, nullptr, nullptr, &tw, &th);
     SDL_FRect dst = whole;
-    SDL_Rect src{0, 0, std::max(1, Round(static_cast<float>(tw) * fill)), th};
+    SDL_Rect src = sprite.src;
+    src.w = std::max(1, Round(static_cast<float>(src.w) * fill));
     if (sprite.pixelExact) {
-        // Texel for pixel only on whole pixels, at the texture's own size.
+        // Texel for pixel only on whole pixels, at the raster's own size.
         dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
-               static_cast<float>(th)};
+               static_cast<float>(src.h)};
     }
     SdlDrawList::Quad q = Placed(d, dst, ToSdl(d.tint));
     q.texture = sprite.texture;
@@ -147,7 +147,8 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
         style.outline = std::max(1, Round(d.outlineWidth * rs));
         style.outlineColor = ToSdl(d.outline);
     }
-    SdlTextCache::Texture t = texts_->Get(d.text, style);
+    bool asIs = d.rotation == 0 && rs == 1;
+    SdlTextCache::Texture t = texts_->Get(d.text, style, asIs);
     if (!t.texture) return;
     // The block of lines, not the ink around it (outlines, descenders), lines up with the box.
     float left = d.center.x - d.size.x / 2;
@@ -159,7 +160,6 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     float y = row == 0 ? top : row == 1 ? d.center.y - block.y / 2 : top + d.size.y - block.y;
     x -= static_cast<float>(t.x) * shrink;
     y -= static_cast<float>(t.y) * shrink;
-    bool asIs = d.rotation == 0 && rs == 1;
     if (asIs) {
         // Unturned text lands on whole pixels, drawn texel for pixel: half-pixel offsets would
         // blur it.
@@ -168,8 +168,8 @@ void SdlRenderDevice::DrawText(const TextDraw& d) {
     }
     SdlDrawList::Quad q;
     q.texture = t.texture;
-    q.src = {0, 0, t.w, t.h};
-    q.dst = {x, y, static_cast<float>(t.w) * shrink, static_cast<float>(t.h) * shrink};
+    q.src = t.src;
+    q.dst = {x, y, static_cast<float>(t.src.w) * shrink, static_cast<float>(t.src.h) * shrink};
     q.angle = -d.rotation;
     q.pivot = {d.center.x - x, d.center.y - y};
     q.color = {255, 255, 255, style.color.a};

@@ -12,6 +12,7 @@ namespace bt {
 class SdlWindow;
 class SdlSpriteCache;
 class SdlTextCache;
+class SdlAtlas;
 class SdlFontLibrary;
 
 // Draws sprites, solid quads and text with SDL_Renderer onto the window, a frame at a time (what
@@ -38,6 +39,8 @@ class SdlRenderDevice : public RenderDevice {
 
     // Sprite and label textures held now.
     [[nodiscard]] size_t CachedTextures() const;
+    // The runs of draws with one texture and state the last frame made: GL calls, roughly.
+    [[nodiscard]] size_t DrawBatches() const { return list_.batches(); }
     // One pixel of the frame drawn so far (for checks and screenshots); slow.
     [[nodiscard]] Color ReadPixel(int x, int y);
 
@@ -46,6 +49,7 @@ class SdlRenderDevice : public RenderDevice {
     void Flush();
 
     SdlWindow& window_;
+    std::unique_ptr<SdlAtlas> atlas_;  // before the caches that hold places in it
     std::unique_ptr<SdlSpriteCache> sprites_;
     std::unique_ptr<SdlTextCache> texts_;
     SdlDrawList list_;

@@ -31,8 +31,9 @@ bool ScreenSized(int w, int h) {
 
 }  // namespace
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir)
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir, SdlAtlas& atlas)
     : renderer_(renderer),
+      atlas_(atlas),
       assetDir_(std::move(assetDir)),
       textures_(kMaxTextures, kMaxTextureBytes) {}
 
@@ -108,8 +109,10 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
     // it is it is stretched to its size once.
     bool screenSized = ScreenSized(w, h);
     bool exactSize = svg && (!screenSized || asIs);
+    // Small art drawn as it is shares the atlas, so that, say, every brick goes to GL in one call.
+    bool packed = exactSize && asIs && SdlAtlas::Fits(w, h);
     if (exactSize) {
-        SetKey(sprite, screenSized ? '#' : '=', w, h);
+        SetKey(sprite, packed ? '@' : screenSized ? '#' : '=', w, h);
         if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, asIs);
     }
     bool exact = exactSize && SettledSize(sprite);
@@ -132,18 +135,27 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
         surface = Stretched(std::move(surface), w, h);
         if (!surface) return {};
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) return {};
-    if (pixelExact) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    RectI opaqueArea = OpaqueArea(*surface);
-    bool opaque = opaqueArea.w == surface->w && opaqueArea.h == surface->h;
-    Entry entry{std::move(texture), opaque, opaqueArea};
+    Entry entry;
+    entry.opaqueArea = OpaqueArea(*surface);
+    entry.opaque = entry.opaqueArea.w == surface->w && entry.opaqueArea.h == surface->h;
+    if (packed && exact) entry.slot = atlas_.Add(*surface);
+    if (entry.slot) {
+        entry.src = entry.slot.rect();
+        entry.opaqueArea.x += entry.src.x;
+        entry.opaqueArea.y += entry.src.y;
+    } else {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!entry.texture) return {};
+        if (pixelExact) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
+        entry.src = {0, 0, surface->w, surface->h};
+    }
     size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
     return Drawn(textures_.Insert(key_, std::move(entry), bytes), pixelExact);
 }
 
 SdlSpriteCache::Texture SdlSpriteCache::Drawn(const Entry& entry, bool pixelExact) {
-    return {entry.texture.get(), entry.opaque, pixelExact, entry.opaqueArea};
+    SDL_Texture* texture = entry.slot ? entry.slot.texture() : entry.texture.get();
+    return {texture, entry.src, entry.opaque, pixelExact, entry.opaqueArea};
 }
 
 void SdlSpriteCache::EndFrame() {

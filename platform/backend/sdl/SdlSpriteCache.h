@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/backend/sdl/LruCache.h"
+#include "platform/backend/sdl/SdlAtlas.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/core/Vec.h"
 #include "platform/render/RenderDevice.h"
@@ -13,17 +14,19 @@
 namespace bt {
 
 // Sprite textures loaded at first draw: SVGs rasterized at the size they are asked for, PNGs as
-// they are. Art drawn unturned at that size is copied texel for pixel; turned or scaling art is
-// filtered from the same raster. Art that keeps changing size (a tween on its size) shares
-// rasters in steps of about 6% instead, so it does not rasterize every frame. Bounded by count
-// and pixel memory, and what has not been drawn for some seconds of drawn frames goes; a missing
-// file is reported once and then remembered.
+// they are. Art drawn unturned at that size is copied texel for pixel, small art from the pages
+// of an atlas; turned or scaling art is filtered from a raster of the same size. Art that keeps
+// changing size (a tween on its size) shares rasters in steps of about 6% instead, so it does not
+// rasterize every frame. Bounded by count and pixel memory, and what has not been drawn for some
+// seconds of drawn frames goes; a missing file is reported once and then remembered.
 class SdlSpriteCache {
   public:
-    SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir);
+    // The atlas outlives the cache.
+    SdlSpriteCache(SDL_Renderer* renderer, std::string assetDir, SdlAtlas& atlas);
 
     struct Texture {
         SDL_Texture* texture = nullptr;  // nullptr: the sprite cannot be loaded
+        SDL_Rect src{};                  // the sprite's pixels in the texture
         bool opaque = false;             // every pixel fully opaque: drawn without blending
         bool pixelExact = false;         // exactly w x h, sampled texel for pixel
         RectI opaqueArea;                // texture pixels every one of which is fully opaque
@@ -46,7 +49,9 @@ class SdlSpriteCache {
 
   private:
     struct Entry {
-        TexturePtr texture;
+        TexturePtr texture;   // a raster of its own, or
+        SdlAtlas::Slot slot;  // its place in the atlas
+        SDL_Rect src{};
         bool opaque = false;
         RectI opaqueArea;
     };
@@ -62,6 +67,7 @@ class SdlSpriteCache {
     void ReportMissing(std::string_view sprite, const char* why);
 
     SDL_Renderer* renderer_;
+    SdlAtlas& atlas_;
     std::string assetDir_;
     // New exact rasters of one sprite: how many were made since `since`, and until when its
     // size counts as moving.

@@ -22,31 +22,38 @@ int Rgb(SDL_Color c) {
 }
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts)
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts, SdlAtlas& atlas)
     : renderer_(renderer),
+      atlas_(atlas),
       rasterizer_(fonts),
       textures_(kMaxTextures, kMaxTextureBytes),
       layouts_(kMaxLayouts, kMaxLayouts) {}
 
 SdlTextCache::Texture SdlTextCache::Get(std::string_view text,
-                                        const SdlTextRasterizer::Style& style) {
+                                        const SdlTextRasterizer::Style& style, bool exact) {
     key_.assign(text);
     int outlineColor = style.outline > 0 ? Rgb(style.outlineColor) << 8 | style.outlineColor.a : 0;
-    AppendFields<8>(key_, {style.pixelSize, style.bold, Rgb(style.color), style.wrapWidth,
-                           style.boxWidth, style.align, style.outline, outlineColor});
+    AppendFields<9>(key_, {style.pixelSize, style.bold, Rgb(style.color), style.wrapWidth,
+                           style.boxWidth, style.align, style.outline, outlineColor, exact});
     if (Entry* hit = textures_.Find(key_)) return hit->info;
     SdlTextRasterizer::Style opaque = style;
     opaque.color.a = 255;
     SdlTextRasterizer::Block block = rasterizer_.Render(text, opaque);
     if (!block.surface) return {};
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, block.surface.get()));
-    if (!texture) return {};
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    int w = block.surface->w;
-    int h = block.surface->h;
-    Texture info{texture.get(), w, h, block.x, block.y, block.size};
-    size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    return textures_.Insert(key_, {std::move(texture), info}, bytes).info;
+    const SDL_Surface& pixels = *block.surface;
+    Entry entry;
+    if (exact) entry.slot = atlas_.Add(pixels);
+    if (entry.slot) {
+        entry.info = {entry.slot.texture(), entry.slot.rect(), block.x, block.y, block.size};
+    } else {
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.surface.get()));
+        if (!entry.texture) return {};
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        entry.info = {
+            entry.texture.get(), {0, 0, pixels.w, pixels.h}, block.x, block.y, block.size};
+    }
+    size_t bytes = static_cast<size_t>(pixels.w) * static_cast<size_t>(pixels.h) * 4;
+    return textures_.Insert(key_, std::move(entry), bytes).info;
 }
 
 void SdlTextCache::EndFrame() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/backend/sdl/LruCache.h"
+#include "platform/backend/sdl/SdlAtlas.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SdlTextRasterizer.h"
@@ -14,22 +15,25 @@ namespace bt {
 
 // Rendered labels kept as textures, keyed by everything that changes their pixels (text, face,
 // size, colour, wrap and box width, alignment, outline), and their layouts; alpha is applied
-// when drawing, so a fade reuses one texture. Least recently used entries go first.
+// when drawing, so a fade reuses one texture. Small labels drawn texel for pixel share the
+// pages of an atlas. Least recently used entries go first.
 class SdlTextCache {
   public:
     struct Texture {
         SDL_Texture* texture = nullptr;
-        int w = 0;
-        int h = 0;
-        int x = 0;  // where the block of lines starts in the texture
+        SDL_Rect src{};  // the label's pixels in the texture
+        int x = 0;       // where the block of lines starts in the label
         int y = 0;
         Vec2 block;  // size of the block of lines
     };
 
-    SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts);
+    // The atlas outlives the cache.
+    SdlTextCache(SDL_Renderer* renderer, SdlFontLibrary& fonts, SdlAtlas& atlas);
 
-    // The texture for the text in that style; its colour's alpha is ignored. Empty on failure.
-    Texture Get(std::string_view text, const SdlTextRasterizer::Style& style);
+    // The texture for the text in that style; its colour's alpha is ignored. `exact`: drawn
+    // unturned at its own size, texel for pixel, so a small label may go into the atlas. Empty on
+    // failure.
+    Texture Get(std::string_view text, const SdlTextRasterizer::Style& style, bool exact);
     const TextLayout& Layout(std::string_view text, int pixelSize, bool bold, int wrapWidth);
     // One more frame was drawn; labels not drawn for a while (a timer's past values) are let go.
     void EndFrame();
@@ -39,10 +43,12 @@ class SdlTextCache {
 
   private:
     struct Entry {
-        TexturePtr texture;
+        TexturePtr texture;   // a label of its own, or
+        SdlAtlas::Slot slot;  // its place in the atlas
         Texture info;
     };
     SDL_Renderer* renderer_;
+    SdlAtlas& atlas_;
     SdlTextRasterizer rasterizer_;
     LruCache<Entry> textures_;
     LruCache<TextLayout> layouts_;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/backend/sdl/SdlHandles.h"
+
+namespace bt {
+
+// Small rasters packed into a few shared textures, so that many small draws (every brick's
+// number) go to GL in one call where one texture each would take one call each. Each page is cut
+// into shelves of one height, each shelf into slots left to right; a freed slot is reused by
+// a raster that fits it, and a page whose slots are all free goes. Rasters here are meant to be
+// drawn texel for pixel (sampled nearest), as a page holds many of them side by side.
+class SdlAtlas {
+  public:
+    static constexpr int kPageSize = 256;
+    static constexpr int kMostWidth = 128;
+    static constexpr int kMostHeight = 64;
+
+    struct Page;
+    // A raster's place in a page: freed when destroyed.
+    class Slot {
+      public:
+        Slot() = default;
+        Slot(Slot&& other) noexcept { *this = std::move(other); }
+        Slot& operator=(Slot&& other) noexcept;
+        ~Slot() { Release(); }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+
+        [[nodiscard]] explicit operator bool() const { return atlas_ != nullptr; }
+        [[nodiscard]] SDL_Texture* texture() const;
+        [[nodiscard]] SDL_Rect rect() const { return rect_; }
+
+      private:
+        friend class SdlAtlas;
+        void Release();
+        SdlAtlas* atlas_ = nullptr;
+        Page* page_ = nullptr;
+        size_t shelf_ = 0;
+        size_t slot_ = 0;
+        SDL_Rect rect_{};
+    };
+
+    explicit SdlAtlas(SDL_Renderer* renderer);
+    ~SdlAtlas();
+    SdlAtlas(const SdlAtlas&) = delete;
+    SdlAtlas& operator=(const SdlAtlas&) = delete;
+
+    [[nodiscard]] static bool Fits(int w, int h) {
+        return w > 0 && h > 0 && w <= kMostWidth && h <= kMostHeight;
+    }
+    // Copies ARGB8888 pixels into a free place; an empty slot when they do not fit or no page
+    // can be made.
+    Slot Add(const SDL_Surface& pixels);
+    [[nodiscard]] size_t pages() const { return pages_.size(); }
+
+  private:
+    struct Place {
+        int x = 0;
+        int w = 0;
+        bool used = false;
+    };
+    struct Shelf {
+        int y = 0;
+        int h = 0;
+        int end = 0;  // first x past the last slot
+        std::vector<Place> places;
+    };
+    bool Take(Page& page, int w, int h, Slot& slot);
+    void Free(Page* page, size_t shelf, size_t slot);
+    Page* NewPage();
+
+    SDL_Renderer* renderer_;
+    std::vector<std::unique_ptr<Page>> pages_;
+};
+
+}  // namespace bt
