@@ -11,13 +11,27 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Vec2 Transform::TransformPoint(Vec2 local) const {
-    float rad = localRotation * kDegToRad;
+namespace {
+// Turns a point by the angle; most objects are not turned, and the sine and cosine of every
+// ancestor of every object drawn would otherwise be worked out anew each frame.
+Vec2 Turned(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    float rad = degrees * kDegToRad;
     float c = std::cos(rad);
     float s = std::sin(rad);
-    Vec2 scaled{local.x * localScale.x, local.y * localScale.y};
-    Vec2 inParent{scaled.x * c - scaled.y * s + localPosition.x,
-                  scaled.x * s + scaled.y * c + localPosition.y};
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// Depth is neither scaled nor turned: the chain's own depths, added from the root down.
+float Depth(const Transform& t) {
+    const Transform* p = t.parent();
+    return p ? Depth(*p) + t.localPosition.z : t.localPosition.z;
+}
+}  // namespace
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+    Vec2 turned = Turned({local.x * localScale.x, local.y * localScale.y}, localRotation);
+    Vec2 inParent{turned.x + localPosition.x, turned.y + localPosition.y};
     const Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -25,11 +39,7 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     const Transform* p = parent();
     Vec2 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vec2 d = inParent - Vec2{localPosition.x, localPosition.y};
-    float rad = -localRotation * kDegToRad;
-    float c = std::cos(rad);
-    float s = std::sin(rad);
-    Vec2 unrotated{d.x * c - d.y * s, d.x * s + d.y * c};
+    Vec2 unrotated = Turned(inParent - Vec2{localPosition.x, localPosition.y}, -localRotation);
     return {localScale.x != 0 ? unrotated.x / localScale.x : 0,
             localScale.y != 0 ? unrotated.y / localScale.y : 0};
 }
@@ -38,7 +48,7 @@ Vec3 Transform::position() const {
     const Transform* p = parent();
     if (!p) return localPosition;
     Vec2 w = p->TransformPoint(localPosition.xy());
-    return {w.x, w.y, p->position().z + localPosition.z};
+    return {w.x, w.y, Depth(*p) + localPosition.z};
 }
 
 void Transform::SetPosition(Vec3 world) {

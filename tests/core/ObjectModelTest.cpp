@@ -277,6 +277,21 @@ TEST_F(ObjectModelTest, TransformsComposeThroughParents) {
     Vec3 back = child.transform().position();
     EXPECT_NEAR(back.x, 0, 1e-5);
     EXPECT_NEAR(back.y, 0, 1e-5);
+
+    // Under an unturned, scaled root: depths add up, the rest goes through every level.
+    auto& root = GameObject::Create("r");
+    root.transform().localPosition = {10, 0, -1};
+    root.transform().localScale = {3, 1, 1};
+    parent.SetParent(&root);
+    parent.transform().localPosition.z = -2;
+    child.transform().localPosition = {1, 0, -4};
+    w = child.transform().position();
+    EXPECT_NEAR(w.x, 13, 1e-5);
+    EXPECT_NEAR(w.y, 4, 1e-5);
+    EXPECT_FLOAT_EQ(w.z, -7);
+    Vec2 local = child.transform().InverseTransformPoint(w.xy());
+    EXPECT_NEAR(local.x, 0, 1e-5);
+    EXPECT_NEAR(local.y, 0, 1e-5);
 }
 
 }  // namespace
