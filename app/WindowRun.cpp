@@ -10,6 +10,7 @@
 #include "platform/clock/Culture.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/LoadScene.h"
 
 namespace bt {
 
@@ -19,6 +20,7 @@ int RunWindow(const WindowOptions& options) {
     sdl.width = options.width;
     sdl.height = options.height;
     sdl.assetDir = Assets::root().string();
+    if (options.firstScene == 0) sdl.firstArt = kLoadBackground;
     // Before SDL starts, so that it leaves SIGINT and SIGTERM to us.
     QuitSignals signals;
     // The window first: a run with no display to show it on writes no saves.

@@ -14,7 +14,7 @@
 namespace bt {
 
 void BuildLoadScene(Scene&) {
-    SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/load_background.svg");
+    SceneKit::AddBackground("backgroundCanvas", "background", kLoadBackground);
     Canvas& canvas = UI::CreateCanvas("Canvas");
     RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
     Text& title = SceneKit::AddLabel("title", root, "", 150, Palette::kCream, {0.5f, 0.7f},

@@ -9,4 +9,7 @@ class Scene;
 // scene adds them before it.
 void BuildLoadScene(Scene& scene);
 
+// The art the loading screen fills the window with: the first thing a player sees.
+inline constexpr const char* kLoadBackground = "sprites/ui/load_background.svg";
+
 }  // namespace bt

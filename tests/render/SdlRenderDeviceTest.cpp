@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -212,6 +213,28 @@ TEST_F(SdlRenderDeviceTest, ScreenSizedArtEndsAtTheEdgeOfItsBoxAsIsTurnedOrScali
         ExpectColor(device->ReadPixel(98, 199), {1, 1, 1}, c.what);
         EXPECT_FALSE(Inked(102, 0, 200, 200)) << c.what;
     }
+}
+
+TEST_F(SdlRenderDeviceTest, TheFirstFramesBackgroundIsTheRasterPreparedWhileTheWindowCameUp) {
+    // Prepared on another thread, then the file goes: drawn at the prepared size, the art still
+    // shows, as no new raster is made; at another size it would be, and is missing.
+    std::ofstream(assets / "sprites/wide.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='700' height='500'>"
+           "<rect width='700' height='500' fill='#0000ff'/></svg>";
+    auto raster = std::async(std::launch::async, SdlSpriteCache::Prepare, assets.string(),
+                             std::string("sprites/wide.svg"), 700, 500);
+    raster.wait();
+    device->AdoptFirstArt("sprites/wide.svg", 700, 500, std::move(raster));
+    fs::remove(assets / "sprites/wide.svg");
+    SpriteDraw art = WhiteSquare();
+    art.sprite = "sprites/wide.svg";
+    art.center = {350, 250};
+    art.size = {700, 500};
+    device->DrawSprite(art);
+    ExpectColor(device->ReadPixel(100, 100), {0, 0, 1}, "prepared");
+    art.size = {720, 500};
+    device->DrawSprite(art);
+    ExpectColor(device->ReadPixel(100, 100), {1, 0, 1}, "another size: missing");
 }
 
 TEST_F(SdlRenderDeviceTest, LetsGoOfArtAtASceneChangeAndOfArtNotDrawnForAWhile) {

@@ -16,12 +16,19 @@ SdlBackend::SdlBackend(SdlOptions options) {
     // The fonts open while the window and its GL context come up, which takes far longer.
     fonts_ = std::make_unique<SdlFontLibrary>();
     fonts_->OpenInBackground();
+    // So does the first frame's background, at the size the window asks for: a fullscreen
+    // window's size is known only once it is up.
+    std::future<SdlSpriteCache::Prepared> firstArt;
+    if (!options.firstArt.empty() && !options.fullscreen)
+        firstArt = std::async(std::launch::async, SdlSpriteCache::Prepare, options.assetDir,
+                              options.firstArt, options.width, options.height);
     window_ = std::make_unique<SdlWindow>(options);
     renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir, *fonts_);
+    if (firstArt.valid())
+        renderer_->AdoptFirstArt(options.firstArt, options.width, options.height,
+                                 std::move(firstArt));
     frames_ = std::make_unique<StillFrameFilter>(*renderer_);
     audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
-    // The sound device takes long to open: let it, while the first frames are built and drawn.
-    audio_->OpenInBackground();
     events_ = std::make_unique<SdlEventPump>(*window_);
 }
 
@@ -39,6 +46,13 @@ void SdlBackend::Attach(Engine& engine) {
 }
 
 AppEvents SdlBackend::PollEvents() {
+    // The sound device takes long to open: it opens in the background once the first frame is
+    // on screen. Its libraries load under the loader's lock, and before that frame it would hold
+    // up every thread the game starts and the code the GL driver builds for its first draws.
+    if (!audioOpening_ && frames_->drawnFrames() > 0) {
+        audioOpening_ = true;
+        audio_->OpenInBackground();
+    }
     AppEvents events = events_->Poll();
     if (events_->TakeExposed()) frames_->Invalidate();
     return events;

@@ -16,7 +16,8 @@ class StillFrameFilter;
 class SdlFontLibrary;
 
 // The desktop build's window, renderer, input and sound. Only video and events start with it;
-// sound opens at the first clip played, fonts and sprites at their first draw.
+// fonts open in the background at once, sound once the first frame is shown (or at the first
+// clip played, if that comes first), sprites at their first draw.
 class SdlBackend : public Backend {
   public:
     // Throws SdlNoDisplay when there is no display to open the window on, std::runtime_error
@@ -45,6 +46,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<StillFrameFilter> frames_;  // what the game draws through
     std::unique_ptr<SdlAudioDevice> audio_;
     std::unique_ptr<SdlEventPump> events_;
+    bool audioOpening_ = false;
 };
 
 }  // namespace bt

@@ -10,6 +10,9 @@ struct SdlOptions {
     int width = 540;          // window size in screen points (portrait)
     int height = 960;
     std::string assetDir = BT_ASSET_DIR;
+    // Art the first frame draws over the whole window (an SVG path under assetDir), rasterized
+    // while the window comes up; empty: none.
+    std::string firstArt;
 };
 
 }  // namespace bt

@@ -67,6 +67,11 @@ void SdlRenderDevice::EndFrame() {
     if (++frames_ % kReturnMemoryFrames == 0) ReturnFreedMemory();
 }
 
+void SdlRenderDevice::AdoptFirstArt(std::string_view sprite, int w, int h,
+                                    std::future<SdlSpriteCache::Prepared> raster) {
+    sprites_->Adopt(sprite, w, h, std::move(raster));
+}
+
 size_t SdlRenderDevice::CachedTextures() const {
     return sprites_->size() + texts_->size();
 }

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/backend/sdl/SdlDrawList.h"
+#include "platform/backend/sdl/SdlSpriteCache.h"
 #include "platform/render/RenderDevice.h"
 
 namespace bt {
 
 class SdlWindow;
-class SdlSpriteCache;
 class SdlTextCache;
 class SdlAtlas;
 class SdlFontLibrary;
@@ -37,6 +38,9 @@ class SdlRenderDevice : public RenderDevice {
     // new one's are never held together.
     void SceneChanged() override;
 
+    // The raster of art the first frame draws as it is over w x h pixels, being made elsewhere.
+    void AdoptFirstArt(std::string_view sprite, int w, int h,
+                       std::future<SdlSpriteCache::Prepared> raster);
     // Sprite and label textures held now.
     [[nodiscard]] size_t CachedTextures() const;
     // The runs of draws with one texture and state the last frame made: GL calls, roughly.

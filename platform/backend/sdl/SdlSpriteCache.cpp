@@ -48,7 +48,7 @@ int SdlSpriteCache::RasterSize(int drawn, int other) {
 
 bool SdlSpriteCache::KnownMissing(std::string_view sprite) {
     key_.assign(sprite);
-    return missing_.count(key_) > 0;
+    return !missing_.empty() && missing_.count(key_) > 0;
 }
 
 void SdlSpriteCache::ReportMissing(std::string_view sprite, const char* why) {
@@ -123,20 +123,15 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
         if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, false);
     }
     bool pixelExact = exact && asIs;
-    SurfacePtr surface = Load(sprite, rw, rh);
-    if (!surface) return {};
-    // The SVG rasterizer gives RGBA bytes; software GL samples only BGRA textures (the renderer's
-    // own layout) on its fast paths, so the pixels are put in that order once here.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        if (!surface) return {};
+    Prepared raster = TakePrepared();
+    if (!raster.surface) {
+        raster.surface = Finished(Load(sprite, rw, rh), pixelExact ? w : 0, h);
+        if (!raster.surface) return {};
+        raster.opaqueArea = OpaqueArea(*raster.surface);
     }
-    if (pixelExact && (surface->w != w || surface->h != h)) {
-        surface = Stretched(std::move(surface), w, h);
-        if (!surface) return {};
-    }
+    SurfacePtr surface = std::move(raster.surface);
     Entry entry;
-    entry.opaqueArea = OpaqueArea(*surface);
+    entry.opaqueArea = raster.opaqueArea;
     entry.opaque = entry.opaqueArea.w == surface->w && entry.opaqueArea.h == surface->h;
     if (packed && exact) entry.slot = atlas_.Add(*surface);
     if (entry.slot) {
@@ -153,12 +148,54 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
     return Drawn(textures_.Insert(key_, std::move(entry), bytes), pixelExact);
 }
 
+SurfacePtr SdlSpriteCache::Finished(SurfacePtr surface, int w, int h) {
+    if (!surface) return nullptr;
+    // The SVG rasterizer gives RGBA bytes; software GL samples only BGRA textures (the renderer's
+    // own layout) on its fast paths, so the pixels are put in that order once here.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!surface) return nullptr;
+    }
+    if (w > 0 && (surface->w != w || surface->h != h))
+        surface = Stretched(std::move(surface), w, h);
+    return surface;
+}
+
+SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const std::string& assetDir,
+                                                 const std::string& sprite, int w, int h) {
+    Prepared raster;
+    if (!IsSvg(sprite) || !ScreenSized(w, h)) return raster;
+    SDL_RWops* file = SDL_RWFromFile((assetDir + "/" + sprite).c_str(), "rb");
+    if (!file) return raster;
+    SurfacePtr half(IMG_LoadSizedSVG_RW(file, RasterSize(w, h), RasterSize(h, w)));
+    SDL_RWclose(file);
+    raster.surface = Finished(std::move(half), w, h);
+    if (raster.surface) raster.opaqueArea = OpaqueArea(*raster.surface);
+    return raster;
+}
+
+void SdlSpriteCache::Adopt(std::string_view sprite, int w, int h, std::future<Prepared> raster) {
+    SetKey(sprite, '#', w, h);
+    prepared_.emplace(key_, std::move(raster));
+}
+
+SdlSpriteCache::Prepared SdlSpriteCache::TakePrepared() {
+    auto it = prepared_.find(key_);
+    if (it == prepared_.end()) return {};
+    Prepared raster = it->second.get();
+    prepared_.erase(it);
+    return raster;
+}
+
 SdlSpriteCache::Texture SdlSpriteCache::Drawn(const Entry& entry, bool pixelExact) {
     SDL_Texture* texture = entry.slot ? entry.slot.texture() : entry.texture.get();
     return {texture, entry.src, entry.opaque, pixelExact, entry.opaqueArea};
 }
 
 void SdlSpriteCache::EndFrame() {
+    // Art prepared for the first frame and not drawn there (the window came up at another size)
+    // is of no more use.
+    prepared_.clear();
     ++frame_;
     textures_.Tick();
     textures_.DropUnusedFor(kIdleFrames);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +39,19 @@ class SdlSpriteCache {
     // Width and height the file declares; zero when it cannot be loaded.
     Vec2 NativeSize(std::string_view sprite);
 
+    // The raster Get makes of screen-sized art drawn as it is at w x h, made on any thread (it
+    // touches nothing shared), so that the first frame's background can be made while the window
+    // comes up. Empty when the art cannot be made here; Get then makes it and reports why.
+    struct Prepared {
+        SurfacePtr surface;
+        RectI opaqueArea;
+    };
+    [[nodiscard]] static Prepared Prepare(const std::string& assetDir, const std::string& sprite,
+                                          int w, int h);
+    // Hands over a raster being prepared for the first frame: a Get of that art drawn as it is at
+    // w x h before the frame ends takes it instead of making its own.
+    void Adopt(std::string_view sprite, int w, int h, std::future<Prepared> raster);
+
     // One more frame was drawn; art not drawn for a while is let go.
     void EndFrame();
     void Clear();
@@ -58,6 +72,10 @@ class SdlSpriteCache {
 
     SurfacePtr Load(std::string_view sprite, int w, int h);
     [[nodiscard]] static SurfacePtr Stretched(SurfacePtr surface, int w, int h);
+    // A loaded raster in the textures' pixel layout, stretched to w x h when w > 0.
+    [[nodiscard]] static SurfacePtr Finished(SurfacePtr surface, int w, int h);
+    // The prepared raster under key_, if one was handed over.
+    [[nodiscard]] Prepared TakePrepared();
     [[nodiscard]] bool KnownMissing(std::string_view sprite);
     // Sets key_ to one raster of the sprite: '=' rasterized at w x h, '#' stretched to it.
     void SetKey(std::string_view sprite, char kind, int w, int h);
@@ -80,6 +98,7 @@ class SdlSpriteCache {
     std::unordered_map<std::string, Resizing> resizing_;
     uint64_t frame_ = 0;
     std::unordered_map<std::string, Vec2> native_;
+    std::unordered_map<std::string, std::future<Prepared>> prepared_;
     std::unordered_set<std::string> missing_;
     std::string key_;
 };
