@@ -99,7 +99,7 @@ TEST_F(SdlAtlasTest, FreedPlacesAreReusedAndAnEmptyPageGoes) {
     EXPECT_EQ(atlas->pages(), 0u);
 }
 
-TEST_F(SdlAtlasTest, RastersTooLargeOrInAnotherFormatAreNotTaken) {
+TEST_F(SdlAtlasTest, RastersTooLargeInAnotherFormatOrPastTheLastPageAreNotTaken) {
     SurfacePtr wide = Raster(SdlAtlas::kMostWidth + 1, 10, 0xffffffffu);
     SurfacePtr tall = Raster(10, SdlAtlas::kMostHeight + 1, 0xffffffffu);
     SurfacePtr rgba(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32));
@@ -107,6 +107,13 @@ TEST_F(SdlAtlasTest, RastersTooLargeOrInAnotherFormatAreNotTaken) {
     EXPECT_FALSE(atlas->Add(*tall));
     EXPECT_FALSE(atlas->Add(*rgba));
     EXPECT_EQ(atlas->pages(), 0u);
+
+    // Once the last page is full, a raster that needs another is refused.
+    SurfacePtr largest = Raster(SdlAtlas::kMostWidth, SdlAtlas::kMostHeight, 0xffffffffu);
+    std::vector<SdlAtlas::Slot> slots;
+    for (int i = 0; i < 1000; ++i) slots.push_back(atlas->Add(*largest));
+    EXPECT_EQ(atlas->pages(), SdlAtlas::kMostPages);
+    EXPECT_FALSE(slots.back());
 }
 
 }  // namespace

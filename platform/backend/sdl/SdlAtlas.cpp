@@ -46,6 +46,7 @@ SdlAtlas::SdlAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
 SdlAtlas::~SdlAtlas() = default;
 
 SdlAtlas::Page* SdlAtlas::NewPage() {
+    if (pages_.size() >= kMostPages) return nullptr;
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
     if (!texture) return nullptr;

@@ -19,6 +19,8 @@ class SdlAtlas {
     static constexpr int kPageSize = 256;
     static constexpr int kMostWidth = 128;
     static constexpr int kMostHeight = 64;
+    // However the places are freed, the pages hold at most this many pixels (4 MB).
+    static constexpr size_t kMostPages = 16;
 
     struct Page;
     // A raster's place in a page: freed when destroyed.
@@ -53,8 +55,8 @@ class SdlAtlas {
     [[nodiscard]] static bool Fits(int w, int h) {
         return w > 0 && h > 0 && w <= kMostWidth && h <= kMostHeight;
     }
-    // Copies ARGB8888 pixels into a free place; an empty slot when they do not fit or no page
-    // can be made.
+    // Copies ARGB8888 pixels into a free place; an empty slot when they do not fit, every page is
+    // full and no more may be made, or a page cannot be made.
     Slot Add(const SDL_Surface& pixels);
     [[nodiscard]] size_t pages() const { return pages_.size(); }
 

@@ -77,7 +77,8 @@ class SdlSpriteCache {
     // The prepared raster under key_, if one was handed over.
     [[nodiscard]] Prepared TakePrepared();
     [[nodiscard]] bool KnownMissing(std::string_view sprite);
-    // Sets key_ to one raster of the sprite: '=' rasterized at w x h, '#' stretched to it.
+    // Sets key_ to one raster of the sprite: '=' rasterized at w x h, '#' stretched to it, '@'
+    // rasterized at w x h into the atlas.
     void SetKey(std::string_view sprite, char kind, int w, int h);
     [[nodiscard]] static Texture Drawn(const Entry& entry, bool pixelExact);
     // Whether a new exact raster of this sprite may be made now, or its size is on the move.
