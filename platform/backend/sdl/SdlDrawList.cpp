@@ -40,7 +40,7 @@ bool Contains(const RectI& outer, const RectI& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The part of `dst` inside the pixel rectangle.
+// What of `dst` lies inside the pixel rectangle.
 SDL_FRect Within(const SDL_FRect& dst, const RectI& r) {
     float x0 = std::max(dst.x, static_cast<float>(r.x));
     float y0 = std::max(dst.y, static_cast<float>(r.y));
@@ -247,8 +247,8 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
     SDL_SetRenderDrawBlendMode(renderer, q.blend);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     if (q.angle == 0) {
-        SDL_FRect part = Area(v.piece) ? Within(q.dst, v.piece) : q.dst;
-        SDL_RenderFillRectF(renderer, &part);
+        SDL_FRect rect = Area(v.piece) ? Within(q.dst, v.piece) : q.dst;
+        SDL_RenderFillRectF(renderer, &rect);
         return;
     }
     auto corners = Corners(q);
@@ -261,7 +261,7 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
 void SdlDrawList::DrawPiece(SDL_Renderer* renderer, const Quad& q, const RectI& piece) {
     // The same texels land on the same pixels as when the quad is drawn whole: its texture
     // coordinates are those of the whole quad at the piece's corners.
-    SDL_FRect part = Within(q.dst, piece);
+    SDL_FRect rect = Within(q.dst, piece);
     int tw = 1;
     int th = 1;
     SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
@@ -275,10 +275,10 @@ void SdlDrawList::DrawPiece(SDL_Renderer* renderer, const Quad& q, const RectI& 
                 (y - q.dst.y) * static_cast<float>(q.src.h) / q.dst.h) /
                static_cast<float>(th);
     };
-    float x0 = part.x;
-    float y0 = part.y;
-    float x1 = part.x + part.w;
-    float y1 = part.y + part.h;
+    float x0 = rect.x;
+    float y0 = rect.y;
+    float x1 = rect.x + rect.w;
+    float y1 = rect.y + rect.h;
     const SDL_Color& c = q.color;
     SDL_Vertex corners[4] = {{{x0, y0}, c, {u(x0), v(y0)}},
                              {{x1, y0}, c, {u(x1), v(y0)}},
