@@ -193,6 +193,24 @@ TEST_F(SdlRenderDeviceTest, ArtDrawnShrunkFromALargerRasterLandsWhereItsOwnSizeW
     EXPECT_FALSE(Inked(122, 80, 140, 120)) << "drawn at its own size, not the raster's";
 }
 
+TEST_F(SdlRenderDeviceTest, ArtFillsItsWholeBoxAtRestAfterScalingWhateverItsOwnShape) {
+    // A panel's card, 150 x 40 here, from art half as wide as it is tall. Popping open (drawn
+    // enlarged from its resting raster) and then at rest, it covers the whole box both times.
+    SpriteDraw card = WhiteSquare();
+    card.size = {165, 44};
+    card.rasterScale = 1 / 1.1f;
+    device->DrawSprite(card);
+    EXPECT_TRUE(Inked(18, 90, 21, 110)) << "enlarged, left";
+    EXPECT_TRUE(Inked(179, 90, 182, 110)) << "enlarged, right";
+    card.size = {150, 40};
+    card.rasterScale = 1;
+    device->BeginFrame({0, 0, 0, 1});
+    device->DrawSprite(card);
+    EXPECT_TRUE(Inked(26, 90, 29, 110)) << "at rest, left";
+    EXPECT_TRUE(Inked(171, 90, 174, 110)) << "at rest, right";
+    EXPECT_FALSE(Inked(176, 90, 190, 110));
+}
+
 TEST_F(SdlRenderDeviceTest, ScreenSizedArtEndsAtTheEdgeOfItsBoxAsIsTurnedOrScaling) {
     // 700 x 500 pixels is screen-sized: drawn as it is, it is stretched from half size once and
     // copied texel for pixel; turned or scaling, it is filtered from half size as it is drawn.

@@ -125,7 +125,9 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
     bool pixelExact = exact && asIs;
     Prepared raster = TakePrepared();
     if (!raster.surface) {
-        raster.surface = Finished(Load(sprite, rw, rh), pixelExact ? w : 0, h);
+        // The SVG rasterizer keeps the file's shape; an exact raster takes the box's, as the
+        // stretched art would, so that drawn as it is or scaling it covers the same pixels.
+        raster.surface = Finished(Load(sprite, rw, rh), exact ? w : 0, h);
         if (!raster.surface) return {};
         raster.opaqueArea = OpaqueArea(*raster.surface);
     }
