@@ -18,7 +18,9 @@ source "$here/figures.sh"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 
 section() { printf '\n== %s\n' "$*"; }
-on_screen() { xvfb-run -a -s "-screen 0 540x960x24" "$@"; }
+# -noreset: programs run one after another on one screen, and a server that resets when its last
+# client leaves can refuse the next one for a moment.
+on_screen() { xvfb-run -a -s "-noreset -screen 0 540x960x24" "$@"; }
 
 # Runs a Google Benchmark program quietly and keeps "NAME MEDIAN UNIT" of each benchmark; its
 # own output is shown only when it fails.

@@ -51,7 +51,7 @@ echo "expect pref Novice == 1" >>"$work/save.scn"
 shoot() {
     rm -rf "$work/data"
     cp -r "$work/save" "$work/data"
-    xvfb-run -a -s "-screen 0 540x960x24" "$0" --inside "$exe" "$work/data" "$work/$1.png" "$2" "$3" "$4"
+    xvfb-run -a -s "-noreset -screen 0 540x960x24" "$0" --inside "$exe" "$work/data" "$work/$1.png" "$2" "$3" "$4"
     convert "$work/$1.png" -strip "$here/screenshots/$1.png"
 }
 shoot town 1 "494 238" ""

@@ -16,7 +16,10 @@ on_virtual_screen() {
     data=$(mktemp -d)
     # shellcheck disable=SC2064  # the directory is fixed now, on purpose
     trap "rm -rf '$data'" EXIT
-    xvfb-run -a -s "-screen 0 $screen" "$script" --inside "$exe" "$out" "$data" || status=$?
+    # -noreset: the X server would otherwise reset when its last client leaves, and a game
+    # started again at that moment finds no display.
+    xvfb-run -a -s "-noreset -screen 0 $screen" "$script" --inside "$exe" "$out" "$data" ||
+        status=$?
     if ((status != 0)); then
         echo "--- game output" >&2
         tail -n 20 "$out/$name.log" >&2 || true
