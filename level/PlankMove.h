@@ -20,7 +20,6 @@ class Rigidbody2D;
 // the ones caught pickups turn into included.
 class PlankMove : public InstanceSlot<PlankMove> {
   public:
-
     Vec2 offset;                    // paddle minus pointer, world units, taken at the press
     float dis = 0;                  // the paddle's last x set by dragging, world units
     GameObject* ballPos = nullptr;  // child marker where a new ball waits

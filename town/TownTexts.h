@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/Language.h"
 #include "state/Build.h"
+#include "state/Language.h"
 
 namespace bt {
 

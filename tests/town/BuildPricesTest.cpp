@@ -13,12 +13,18 @@ TEST(BuildPricesTest, UpgradePricesGrowWithTheGrade) {
         int star;
     };
     const Case cases[] = {
-        {Build::Bread, 1, 2000, 20},      {Build::Hamburger, 1, 4500, 35},
-        {Build::Cheese, 1, 1000, 15},     {Build::Sugar, 1, 3000, 30},
-        {Build::Bread, 2, 4000, 28},      {Build::Hamburger, 2, 13500, 47},
-        {Build::Cheese, 2, 1500, 20},     {Build::Sugar, 2, 7500, 40},
-        {Build::Bread, 10, 20000, 92},    {Build::Hamburger, 10, 85500, 143},
-        {Build::Cheese, 10, 5500, 60},    {Build::Sugar, 10, 43500, 120},
+        {Build::Bread, 1, 2000, 20},
+        {Build::Hamburger, 1, 4500, 35},
+        {Build::Cheese, 1, 1000, 15},
+        {Build::Sugar, 1, 3000, 30},
+        {Build::Bread, 2, 4000, 28},
+        {Build::Hamburger, 2, 13500, 47},
+        {Build::Cheese, 2, 1500, 20},
+        {Build::Sugar, 2, 7500, 40},
+        {Build::Bread, 10, 20000, 92},
+        {Build::Hamburger, 10, 85500, 143},
+        {Build::Cheese, 10, 5500, 60},
+        {Build::Sugar, 10, 43500, 120},
         {Build::Bread, 100, 200000, 812},
         // A stored grade near the top: the price stops at the largest int rather than wrapping.
         {Build::Hamburger, 2147483647, 2147483647, 2147483647},
