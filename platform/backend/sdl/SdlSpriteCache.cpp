@@ -56,16 +56,22 @@ void SdlSpriteCache::ReportMissing(std::string_view sprite, const char* why) {
     if (added) std::fprintf(stderr, "bricktown: %s sprite %s\n", why, it->c_str());
 }
 
-SurfacePtr SdlSpriteCache::Load(std::string_view sprite, int w, int h) {
-    std::string path = assetDir_ + "/" + std::string(sprite);
+SurfacePtr SdlSpriteCache::Read(const std::string& path, bool svg, int w, int h, const char*& why) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
-        ReportMissing(sprite, "missing");
+        why = "missing";
         return nullptr;
     }
-    SurfacePtr surface(IsSvg(sprite) ? IMG_LoadSizedSVG_RW(file, w, h) : IMG_Load_RW(file, 0));
+    SurfacePtr surface(svg ? IMG_LoadSizedSVG_RW(file, w, h) : IMG_Load_RW(file, 0));
     SDL_RWclose(file);
-    if (!surface) ReportMissing(sprite, "unreadable");
+    if (!surface) why = "unreadable";
+    return surface;
+}
+
+SurfacePtr SdlSpriteCache::Load(std::string_view sprite, int w, int h) {
+    const char* why = nullptr;
+    SurfacePtr surface = Read(assetDir_ + "/" + std::string(sprite), IsSvg(sprite), w, h, why);
+    if (!surface) ReportMissing(sprite, why);
     return surface;
 }
 
@@ -124,30 +130,30 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
     }
     bool pixelExact = exact && asIs;
     Prepared raster = TakePrepared();
-    if (!raster.surface) {
-        // The SVG rasterizer keeps the file's shape; an exact raster takes the box's, as the
-        // stretched art would, so that drawn as it is or scaling it covers the same pixels.
-        raster.surface = Finished(Load(sprite, rw, rh), exact ? w : 0, h);
-        if (!raster.surface) return {};
-        raster.opaqueArea = OpaqueArea(*raster.surface);
-    }
-    SurfacePtr surface = std::move(raster.surface);
+    // The SVG rasterizer keeps the file's shape; an exact raster takes the box's, as the
+    // stretched art would, so that drawn as it is or scaling it covers the same pixels.
+    if (!raster.surface) raster = Made(Load(sprite, rw, rh), exact ? w : 0, h);
+    if (!raster.surface) return {};
+    const SDL_Surface& pixels = *raster.surface;
     Entry entry;
+    entry.raster = SdlRaster::Of(renderer_, atlas_, *raster.surface, packed && exact);
+    if (!entry.raster) return {};
+    if (pixelExact && !entry.raster.packed())
+        SDL_SetTextureScaleMode(entry.raster.texture(), SDL_ScaleModeNearest);
+    SDL_Rect src = entry.raster.src();
     entry.opaqueArea = raster.opaqueArea;
-    entry.opaque = entry.opaqueArea.w == surface->w && entry.opaqueArea.h == surface->h;
-    if (packed && exact) entry.slot = atlas_.Add(*surface);
-    if (entry.slot) {
-        entry.src = entry.slot.rect();
-        entry.opaqueArea.x += entry.src.x;
-        entry.opaqueArea.y += entry.src.y;
-    } else {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (!entry.texture) return {};
-        if (pixelExact) SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
-        entry.src = {0, 0, surface->w, surface->h};
-    }
-    size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+    entry.opaque = entry.opaqueArea.w == pixels.w && entry.opaqueArea.h == pixels.h;
+    entry.opaqueArea.x += src.x;
+    entry.opaqueArea.y += src.y;
+    size_t bytes = static_cast<size_t>(pixels.w) * static_cast<size_t>(pixels.h) * 4;
     return Drawn(textures_.Insert(key_, std::move(entry), bytes), pixelExact);
+}
+
+SdlSpriteCache::Prepared SdlSpriteCache::Made(SurfacePtr loaded, int w, int h) {
+    Prepared raster;
+    raster.surface = Finished(std::move(loaded), w, h);
+    if (raster.surface) raster.opaqueArea = OpaqueArea(*raster.surface);
+    return raster;
 }
 
 SurfacePtr SdlSpriteCache::Finished(SurfacePtr surface, int w, int h) {
@@ -165,15 +171,9 @@ SurfacePtr SdlSpriteCache::Finished(SurfacePtr surface, int w, int h) {
 
 SdlSpriteCache::Prepared SdlSpriteCache::Prepare(const std::string& assetDir,
                                                  const std::string& sprite, int w, int h) {
-    Prepared raster;
-    if (!IsSvg(sprite) || !ScreenSized(w, h)) return raster;
-    SDL_RWops* file = SDL_RWFromFile((assetDir + "/" + sprite).c_str(), "rb");
-    if (!file) return raster;
-    SurfacePtr half(IMG_LoadSizedSVG_RW(file, RasterSize(w, h), RasterSize(h, w)));
-    SDL_RWclose(file);
-    raster.surface = Finished(std::move(half), w, h);
-    if (raster.surface) raster.opaqueArea = OpaqueArea(*raster.surface);
-    return raster;
+    if (!IsSvg(sprite) || !ScreenSized(w, h)) return {};
+    const char* why = nullptr;
+    return Made(Read(assetDir + "/" + sprite, true, RasterSize(w, h), RasterSize(h, w), why), w, h);
 }
 
 void SdlSpriteCache::Adopt(std::string_view sprite, int w, int h, std::future<Prepared> raster) {
@@ -190,8 +190,7 @@ SdlSpriteCache::Prepared SdlSpriteCache::TakePrepared() {
 }
 
 SdlSpriteCache::Texture SdlSpriteCache::Drawn(const Entry& entry, bool pixelExact) {
-    SDL_Texture* texture = entry.slot ? entry.slot.texture() : entry.texture.get();
-    return {texture, entry.src, entry.opaque, pixelExact, entry.opaqueArea};
+    return {entry.raster.texture(), entry.raster.src(), entry.opaque, pixelExact, entry.opaqueArea};
 }
 
 void SdlSpriteCache::EndFrame() {

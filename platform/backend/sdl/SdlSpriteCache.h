@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/LruCache.h"
 #include "platform/backend/sdl/SdlAtlas.h"
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlRaster.h"
 #include "platform/core/Vec.h"
 #include "platform/render/RenderDevice.h"
 
@@ -63,17 +64,22 @@ class SdlSpriteCache {
 
   private:
     struct Entry {
-        TexturePtr texture;   // a raster of its own, or
-        SdlAtlas::Slot slot;  // its place in the atlas
-        SDL_Rect src{};
+        SdlRaster raster;
         bool opaque = false;
-        RectI opaqueArea;
+        RectI opaqueArea;  // in the raster's texture
     };
 
+    // Reads a sprite file, an SVG rasterized at w x h; on failure `why` says what went wrong.
+    // Touches nothing shared.
+    [[nodiscard]] static SurfacePtr Read(const std::string& path, bool svg, int w, int h,
+                                         const char*& why);
+    // Reads a sprite file and reports it, once, when it cannot.
     SurfacePtr Load(std::string_view sprite, int w, int h);
     [[nodiscard]] static SurfacePtr Stretched(SurfacePtr surface, int w, int h);
     // A loaded raster in the textures' pixel layout, stretched to w x h when w > 0.
     [[nodiscard]] static SurfacePtr Finished(SurfacePtr surface, int w, int h);
+    // A loaded raster finished as above, with its opaque area found; empty when nothing loaded.
+    [[nodiscard]] static Prepared Made(SurfacePtr loaded, int w, int h);
     // The prepared raster under key_, if one was handed over.
     [[nodiscard]] Prepared TakePrepared();
     [[nodiscard]] bool KnownMissing(std::string_view sprite);

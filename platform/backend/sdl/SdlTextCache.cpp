@@ -42,16 +42,9 @@ SdlTextCache::Texture SdlTextCache::Get(std::string_view text,
     if (!block.surface) return {};
     const SDL_Surface& pixels = *block.surface;
     Entry entry;
-    if (exact) entry.slot = atlas_.Add(pixels);
-    if (entry.slot) {
-        entry.info = {entry.slot.texture(), entry.slot.rect(), block.x, block.y, block.size};
-    } else {
-        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.surface.get()));
-        if (!entry.texture) return {};
-        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        entry.info = {
-            entry.texture.get(), {0, 0, pixels.w, pixels.h}, block.x, block.y, block.size};
-    }
+    entry.raster = SdlRaster::Of(renderer_, atlas_, *block.surface, exact);
+    if (!entry.raster) return {};
+    entry.info = {entry.raster.texture(), entry.raster.src(), block.x, block.y, block.size};
     size_t bytes = static_cast<size_t>(pixels.w) * static_cast<size_t>(pixels.h) * 4;
     return textures_.Insert(key_, std::move(entry), bytes).info;
 }

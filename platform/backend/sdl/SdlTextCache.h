@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/SdlAtlas.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlRaster.h"
 #include "platform/backend/sdl/SdlTextRasterizer.h"
 #include "platform/core/Vec.h"
 #include "platform/render/RenderDevice.h"
@@ -43,8 +44,7 @@ class SdlTextCache {
 
   private:
     struct Entry {
-        TexturePtr texture;   // a label of its own, or
-        SdlAtlas::Slot slot;  // its place in the atlas
+        SdlRaster raster;
         Texture info;
     };
     SDL_Renderer* renderer_;
