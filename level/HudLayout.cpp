@@ -51,6 +51,7 @@ void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
     hud.time = &AddLabel("time", bar, UIManager::Clock(hud.TimeLimit()), 80, Palette::kInk,
                          {0.5f, 0.66f}, {320, 100});
     hud.time->bold = true;
+    hud.time->wrap = false;
     // The town's time bonus, "+N" seconds under the clock, slides into it as the level opens.
     Text& bonus = AddLabel("timeBonus", RectOf(*hud.time), "", 64, Palette::kMint, {0.5f, 0.5f},
                            {260, 90}, {0, -100});

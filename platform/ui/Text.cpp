@@ -42,11 +42,31 @@ int Text::FontSizeFor(RenderDevice& device, Vec2 box) {
         fit_.bold == bold)
         return fit_.size;
     Vec2 boxPixels = box * scale;
+    int size = wrap ? WrappedFit(device, boxPixels, scale) : LineFit(device, boxPixels, scale);
+    fit_ = {text, box, scale, minSize, maxSize, wrap, bold, std::max(size, minSize)};
+    return fit_.size;
+}
+
+int Text::WrappedFit(RenderDevice& device, Vec2 boxPixels, float scale) const {
     // Wrapping makes fit not monotonic in size, so walk down from the top instead of bisecting.
     int size = maxSize;
     while (size > minSize && !Fits(device, size, boxPixels, scale)) --size;
-    fit_ = {text, box, scale, minSize, maxSize, wrap, bold, std::max(size, minSize)};
-    return fit_.size;
+    return size;
+}
+
+int Text::LineFit(RenderDevice& device, Vec2 boxPixels, float scale) const {
+    // One line grows in step with its size: measured once at the top size, it shows about where
+    // it fits, and the answer is a step or two from there (a clock changing every second would
+    // otherwise be measured at every size from the top down).
+    if (Fits(device, maxSize, boxPixels, scale)) return maxSize;
+    int top = std::max(1, ToPixels(static_cast<float>(maxSize), scale));
+    Vec2 m = device.LayoutText(text, top, bold, 0).size;
+    float shrink = std::min(m.x > 0 ? boxPixels.x / m.x : 1.0f, m.y > 0 ? boxPixels.y / m.y : 1.0f);
+    int size = std::clamp(static_cast<int>(static_cast<float>(maxSize) * shrink), minSize,
+                          std::max(minSize, maxSize - 1));
+    while (size + 1 < maxSize && Fits(device, size + 1, boxPixels, scale)) ++size;
+    while (size > minSize && !Fits(device, size, boxPixels, scale)) --size;
+    return size;
 }
 
 void Text::Draw(RenderDevice& device, const RectTransform::Layout& layout, const RectI* clip) {

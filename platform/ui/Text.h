@@ -40,6 +40,9 @@ class Text : public Graphic {
   private:
     [[nodiscard]] int FontSizeFor(RenderDevice& device, Vec2 box);
     [[nodiscard]] bool Fits(RenderDevice& device, int size, Vec2 boxPixels, float scale) const;
+    // The largest size from minSize to maxSize that fits, wrapped or on one line.
+    [[nodiscard]] int WrappedFit(RenderDevice& device, Vec2 boxPixels, float scale) const;
+    [[nodiscard]] int LineFit(RenderDevice& device, Vec2 boxPixels, float scale) const;
 
     // Best fit measures many sizes; remember the answer until the text or its rect changes.
     struct FitCache {

@@ -311,17 +311,41 @@ TEST_F(SdlRenderDeviceTest, SmallArtAndLabelsDrawnAsTheyAreGoToTheDriverTogether
 
 TEST_F(SdlRenderDeviceTest, ArtThatKeepsChangingSizeSharesStepRastersInsteadOfOneAFrame) {
     // Resting art gets a raster of its exact size; art grown a pixel a frame (a tween on its
-    // size) stops getting new ones after a few and is drawn from rasters in steps.
+    // size) stops getting new ones after a few and is drawn from rasters in steps, also in the
+    // next burst after a pause (an effect played again); once it rests, its size gets its own.
     SpriteDraw sprite = WhiteSquare();
-    for (int frame = 0; frame < 60; ++frame) {
-        sprite.size = {40.0f + static_cast<float>(frame), 40.0f + static_cast<float>(frame)};
+    auto grow = [&](float from) {
+        for (int frame = 0; frame < 60; ++frame) {
+            float side = from + static_cast<float>(frame);
+            sprite.size = {side, side};
+            device->BeginFrame({0, 0, 0, 1});
+            device->DrawSprite(sprite);
+            device->EndFrame();
+        }
+    };
+    auto pause = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            device->BeginFrame({0, 0, 0, 1});
+            device->EndFrame();
+        }
+    };
+    grow(40);
+    size_t afterOneBurst = device->CachedTextures();
+    EXPECT_LT(afterOneBurst, 30u) << "60 sizes drawn";
+    EXPECT_TRUE(Inked(145, 80, 149, 120)) << "drawn at its last size, 99 x 99";
+    EXPECT_FALSE(Inked(151, 80, 170, 120));
+
+    pause(120);
+    grow(40.6f);
+    EXPECT_EQ(device->CachedTextures(), afterOneBurst) << "the same burst a pixel larger";
+
+    sprite.size = {97, 97};
+    for (int frame = 0; frame < 70; ++frame) {
         device->BeginFrame({0, 0, 0, 1});
         device->DrawSprite(sprite);
         device->EndFrame();
     }
-    EXPECT_LT(device->CachedTextures(), 30u) << "60 sizes drawn";
-    EXPECT_TRUE(Inked(145, 80, 149, 120)) << "drawn at its last size, 99 x 99";
-    EXPECT_FALSE(Inked(151, 80, 170, 120));
+    EXPECT_EQ(device->CachedTextures(), afterOneBurst + 1) << "its resting size rasterized";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeAtWhichTheWholeTextFits) {
     };
     const Case cases[] = {
         {"width bound, one line", "ABCDEFGHIJ", {550, 200}, false, 10, 150, 100},
+        {"width bound, a pixel short", "ABCDEFGHIJ", {549, 200}, false, 10, 150, 99},
         {"height bound, one line", "ABCDEFGHIJ", {550, 60}, false, 10, 150, 50},
         {"wrapping onto two lines", "ABCDEFGHIJKLMNOPQRST", {550, 260}, true, 10, 150, 100},
         {"maxSize caps a roomy box", "ABC", {1000, 1000}, false, 10, 40, 40},

@@ -17,7 +17,7 @@ namespace bt {
 class SdlAtlas {
   public:
     static constexpr int kPageSize = 256;
-    static constexpr int kMostWidth = 128;
+    static constexpr int kMostWidth = 192;
     static constexpr int kMostHeight = 64;
     // However the places are freed, the pages hold at most this many pixels (4 MB).
     static constexpr size_t kMostPages = 16;

@@ -82,17 +82,28 @@ SurfacePtr SdlSpriteCache::Stretched(SurfacePtr surface, int w, int h) {
     return stretched;
 }
 
-bool SdlSpriteCache::SettledSize(std::string_view sprite) {
+bool SdlSpriteCache::SettledSize(std::string_view sprite, int w, int h) {
     Resizing& r = resizing_[std::string(sprite)];
-    if (frame_ < r.movingUntil) {
-        r.movingUntil = frame_ + kResizeWindow;
-        return false;
+    bool held = r.lastW == w && r.lastH == h;
+    r.lastW = w;
+    r.lastH = h;
+    if (r.moving) {
+        // A size asked again once the size has stopped changing for a while is where the art
+        // rests; a new size, even after a pause (the next burst of an effect), is more motion.
+        if (!held) r.movingUntil = frame_ + kResizeWindow;
+        if (!held || frame_ < r.movingUntil) return false;
+        r = {frame_, 1, 0, false, w, h};
+        return true;
     }
-    if (frame_ - r.since > kResizeWindow) r = {frame_, 0, 0};
+    if (frame_ - r.since > kResizeWindow) {
+        r.since = frame_;
+        r.made = 0;
+    }
     if (r.made < kMaxExactPerWindow) {
         ++r.made;
         return true;
     }
+    r.moving = true;
     r.movingUntil = frame_ + kResizeWindow;
     return false;
 }
@@ -121,7 +132,7 @@ SdlSpriteCache::Texture SdlSpriteCache::Get(std::string_view sprite, int w, int 
         SetKey(sprite, packed ? '@' : screenSized ? '#' : '=', w, h);
         if (Entry* cached = textures_.Find(key_)) return Drawn(*cached, asIs);
     }
-    bool exact = exactSize && SettledSize(sprite);
+    bool exact = exactSize && SettledSize(sprite, w, h);
     int rw = !svg ? 0 : exact && !screenSized ? w : RasterSize(w, h);
     int rh = !svg ? 0 : exact && !screenSized ? h : RasterSize(h, w);
     if (!exact) {

@@ -87,19 +87,23 @@ class SdlSpriteCache {
     // rasterized at w x h into the atlas.
     void SetKey(std::string_view sprite, char kind, int w, int h);
     [[nodiscard]] static Texture Drawn(const Entry& entry, bool pixelExact);
-    // Whether a new exact raster of this sprite may be made now, or its size is on the move.
-    [[nodiscard]] bool SettledSize(std::string_view sprite);
+    // Whether a new exact raster of this sprite at w x h may be made now, or its size is on the
+    // move.
+    [[nodiscard]] bool SettledSize(std::string_view sprite, int w, int h);
     void ReportMissing(std::string_view sprite, const char* why);
 
     SDL_Renderer* renderer_;
     SdlAtlas& atlas_;
     std::string assetDir_;
-    // New exact rasters of one sprite: how many were made since `since`, and until when its
-    // size counts as moving.
+    // New exact rasters of one sprite: how many were made since `since`; once too many were,
+    // it is moving until the size it was last asked at has held for a while.
     struct Resizing {
         uint64_t since = 0;
         int made = 0;
         uint64_t movingUntil = 0;
+        bool moving = false;
+        int lastW = 0;
+        int lastH = 0;
     };
     LruCache<Entry> textures_;
     std::unordered_map<std::string, Resizing> resizing_;
