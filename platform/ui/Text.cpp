@@ -16,6 +16,10 @@ constexpr float kFitSlack = 0.01f;  // pixels: float noise must not reject an ex
 int ToPixels(float canvasSize, float scale) {
     return static_cast<int>(std::lround(canvasSize * scale));
 }
+
+bool InBox(Vec2 measured, Vec2 boxPixels) {
+    return measured.x <= boxPixels.x + kFitSlack && measured.y <= boxPixels.y + kFitSlack;
+}
 }  // namespace
 
 int Text::ResolvedFontSize(RenderDevice& device) {
@@ -27,10 +31,13 @@ Text::Shown Text::Arrange(RenderDevice& device, Vec2 box) {
     return {FontSizeFor(device, box), text};
 }
 
-bool Text::Fits(RenderDevice& device, int size, Vec2 boxPixels, float scale) const {
+Vec2 Text::Measure(RenderDevice& device, int size, Vec2 boxPixels, float scale) const {
     int px = std::max(1, ToPixels(static_cast<float>(size), scale));
-    Vec2 m = device.LayoutText(text, px, bold, wrap ? boxPixels.x : 0).size;
-    return m.x <= boxPixels.x + kFitSlack && m.y <= boxPixels.y + kFitSlack;
+    return device.LayoutText(text, px, bold, wrap ? boxPixels.x : 0).size;
+}
+
+bool Text::Fits(RenderDevice& device, int size, Vec2 boxPixels, float scale) const {
+    return InBox(Measure(device, size, boxPixels, scale), boxPixels);
 }
 
 int Text::FontSizeFor(RenderDevice& device, Vec2 box) {
@@ -58,9 +65,8 @@ int Text::LineFit(RenderDevice& device, Vec2 boxPixels, float scale) const {
     // One line grows in step with its size: measured once at the top size, it shows about where
     // it fits, and the answer is a step or two from there (a clock changing every second would
     // otherwise be measured at every size from the top down).
-    if (Fits(device, maxSize, boxPixels, scale)) return maxSize;
-    int top = std::max(1, ToPixels(static_cast<float>(maxSize), scale));
-    Vec2 m = device.LayoutText(text, top, bold, 0).size;
+    Vec2 m = Measure(device, maxSize, boxPixels, scale);
+    if (InBox(m, boxPixels)) return maxSize;
     float shrink = std::min(m.x > 0 ? boxPixels.x / m.x : 1.0f, m.y > 0 ? boxPixels.y / m.y : 1.0f);
     int size = std::clamp(static_cast<int>(static_cast<float>(maxSize) * shrink), minSize,
                           std::max(minSize, maxSize - 1));

@@ -39,6 +39,8 @@ class Text : public Graphic {
 
   private:
     [[nodiscard]] int FontSizeFor(RenderDevice& device, Vec2 box);
+    // The text's laid-out size in pixels at `size` canvas units, wrapped to the box if it wraps.
+    [[nodiscard]] Vec2 Measure(RenderDevice& device, int size, Vec2 boxPixels, float scale) const;
     [[nodiscard]] bool Fits(RenderDevice& device, int size, Vec2 boxPixels, float scale) const;
     // The largest size from minSize to maxSize that fits, wrapped or on one line.
     [[nodiscard]] int WrappedFit(RenderDevice& device, Vec2 boxPixels, float scale) const;
