@@ -74,7 +74,7 @@ asan: deps
 tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_TSAN=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target bt_tests
-	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/bt_tests --gtest_filter='Ad*'
+	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/bt_tests --gtest_filter='Ad*:SdlRenderThread*:SdlThreadedDevice*'
 
 # libFuzzer harnesses (clang, ASan + UBSan) for the readers of outside bytes, from their
 # committed seeds in fuzz/corpus; fails on any crash, leak, sanitizer report or slow input.

@@ -3,6 +3,10 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace bt {
 
 // CPU seconds used so far by every thread of the process.
@@ -18,6 +22,20 @@ inline double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// CPU seconds used so far by the process's thread of that name; 0 when there is none.
+inline double NamedThreadCpuSeconds(const std::string& name) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        if (comm != name) continue;
+        // The first field of schedstat is the time spent on a CPU, in nanoseconds.
+        double ns = 0;
+        std::ifstream(task.path() / "schedstat") >> ns;
+        return ns / 1e9;
+    }
+    return 0;
 }
 
 }  // namespace bt

@@ -1,7 +1,8 @@
 // The window build during play: the level scene with N normal balls in flight, paced to 60
 // frames per second as the game runs. Prints one key=value line like the reference program:
 // frames, fps and CPU per frame (all threads), so the two can be compared side by side, and the
-// frame thread's own CPU per frame (what the game's loop costs, without audio or driver threads).
+// frame thread's own CPU per frame (what the game's loop costs, without audio or driver threads)
+// and the render thread's, which draws and shows each frame the loop hands it.
 //   usage: bench_window_play [--balls N] [--seconds S] [--still]
 // --still shows the town instead: a screen without motion.
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "bench/TempDir.h"
 #include "level/GameBtnManager.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlRenderThread.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
         int frames = 0;
         double cpu0 = bt::CpuSeconds();
         double thread0 = bt::ThreadCpuSeconds();
+        double render0 = bt::NamedThreadCpuSeconds(bt::SdlRenderThread::kName);
         double wall0 = engine.backend().Seconds();
         while (engine.backend().Seconds() - wall0 < seconds) {
             frame();
@@ -80,9 +83,12 @@ int main(int argc, char** argv) {
         double wall = engine.backend().Seconds() - wall0;
         double cpu = bt::CpuSeconds() - cpu0;
         double thread = bt::ThreadCpuSeconds() - thread0;
+        double render = bt::NamedThreadCpuSeconds(bt::SdlRenderThread::kName) - render0;
         std::printf(
-            "balls=%d frames=%d fps=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f\n",
-            still ? 0 : balls, frames, frames / wall, 1000 * cpu / frames, 1000 * thread / frames);
+            "balls=%d frames=%d fps=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f "
+            "render_cpu_ms_per_frame=%.3f\n",
+            still ? 0 : balls, frames, frames / wall, 1000 * cpu / frames, 1000 * thread / frames,
+            1000 * render / frames);
     }
     return 0;
 }

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlFontLibrary.h"
+#include "platform/backend/sdl/SdlInit.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
+#include "platform/backend/sdl/SdlWindow.h"
 
 namespace bt {
 namespace {
@@ -28,16 +30,22 @@ class SdlRenderDeviceTest : public ::testing::Test {
         std::ofstream(assets / "sprites/white.svg")
             << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
                "<rect width='10' height='20' fill='#ffffff'/></svg>";
+        // Window, renderer and device on this thread alone, as the render thread holds them.
         try {
-            backend = std::make_unique<SdlBackend>(SdlOptions{false, 200, 200, assets.string()});
+            sdl = std::make_unique<SdlInit>();
+            window = std::make_unique<SdlWindow>(SdlOptions{false, 200, 200, assets.string()});
+            window->OpenRenderer();
         } catch (const std::runtime_error& e) {
             GTEST_SKIP() << e.what();
         }
-        device = &backend->sdlRenderer();
+        device = std::make_unique<SdlRenderDevice>(*window, assets.string(), *fonts);
         device->BeginFrame({0, 0, 0, 1});
     }
     void TearDown() override {
-        backend.reset();
+        device.reset();
+        fonts.reset();
+        window.reset();
+        sdl.reset();
         fs::remove_all(assets);
     }
     static void ExpectColor(Color actual, Color expected, const char* where) {
@@ -74,8 +82,10 @@ class SdlRenderDeviceTest : public ::testing::Test {
         return label;
     }
     fs::path assets;
-    std::unique_ptr<SdlBackend> backend;
-    SdlRenderDevice* device = nullptr;
+    std::unique_ptr<SdlInit> sdl;
+    std::unique_ptr<SdlFontLibrary> fonts = std::make_unique<SdlFontLibrary>();
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SdlRenderDevice> device;
 };
 
 TEST_F(SdlRenderDeviceTest, DrawsTintedFilledAndTurnedQuadsAndSvgSprites) {

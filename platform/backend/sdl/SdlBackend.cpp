@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/backend/FrameParts.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/backend/sdl/SdlFontLibrary.h"
 #include "platform/backend/sdl/SdlRenderDevice.h"
+#include "platform/backend/sdl/SdlRenderThread.h"
+#include "platform/backend/sdl/SdlThreadedDevice.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/render/StillFrameFilter.h"
 
@@ -23,20 +27,42 @@ SdlBackend::SdlBackend(SdlOptions options) {
         firstArt = std::async(std::launch::async, SdlSpriteCache::Prepare, options.assetDir,
                               options.firstArt, options.width, options.height);
     window_ = std::make_unique<SdlWindow>(options);
-    renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir, *fonts_);
-    if (firstArt.valid())
-        renderer_->AdoptFirstArt(options.firstArt, options.width, options.height,
-                                 std::move(firstArt));
-    frames_ = std::make_unique<StillFrameFilter>(*renderer_);
     audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
     events_ = std::make_unique<SdlEventPump>(*window_);
+    // The GL context, and with it every texture, belongs to the render thread from here on.
+    render_ = std::make_unique<SdlRenderThread>();
+    render_->Call([&] {
+        window_->OpenRenderer();
+        try {
+            renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir, *fonts_);
+        } catch (...) {
+            window_->CloseRenderer();
+            throw;
+        }
+        if (firstArt.valid())
+            renderer_->AdoptFirstArt(options.firstArt, options.width, options.height,
+                                     std::move(firstArt));
+    });
+    frames_ = std::make_unique<StillFrameFilter>(*renderer_);
+    device_ = std::make_unique<SdlThreadedDevice>(*frames_, *render_);
 }
 
 SdlBackend::~SdlBackend() {
+    device_.reset();
     events_.reset();
+    // The frame in hand is shown first; an error it met has nowhere left to go.
+    try {
+        render_->Wait();
+    } catch (...) {
+        std::fputs("the last frame could not be drawn\n", stderr);
+    }
     frames_.reset();
+    render_->Call([this] {
+        renderer_.reset();
+        window_->CloseRenderer();
+    });
+    render_.reset();
     audio_.reset();
-    renderer_.reset();
     fonts_.reset();
     window_.reset();
 }
@@ -46,6 +72,9 @@ void SdlBackend::Attach(Engine& engine) {
 }
 
 AppEvents SdlBackend::PollEvents() {
+    // The frame handed to the render thread is drawn before anything else is touched: SDL's
+    // renderer follows the window's size as its events are pumped.
+    render_->Wait();
     // The sound device takes long to open: it opens in the background once the first frame is
     // on screen. Its libraries load under the loader's lock, and before that frame it would hold
     // up every thread the game starts and the code the GL driver builds for its first draws.
@@ -59,7 +88,7 @@ AppEvents SdlBackend::PollEvents() {
 }
 
 RenderDevice& SdlBackend::renderer() {
-    return *frames_;
+    return *device_;
 }
 
 AudioDevice& SdlBackend::audio() {

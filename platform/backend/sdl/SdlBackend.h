@@ -14,10 +14,13 @@ class SdlAudioDevice;
 class SdlEventPump;
 class StillFrameFilter;
 class SdlFontLibrary;
+class SdlRenderThread;
+class SdlThreadedDevice;
 
 // The desktop build's window, renderer, input and sound. Only video and events start with it;
 // fonts open in the background at once, sound once the first frame is shown (or at the first
-// clip played, if that comes first), sprites at their first draw.
+// clip played, if that comes first), sprites at their first draw. Frames are drawn and shown on
+// a render thread of their own while the game's thread goes on.
 class SdlBackend : public Backend {
   public:
     // Throws SdlNoDisplay when there is no display to open the window on, std::runtime_error
@@ -36,16 +39,16 @@ class SdlBackend : public Backend {
     // Sleeps away the rest of the frame: vsync is off, as a virtual display has no vblank.
     void PaceFrame(double frameStartSeconds, int targetFps) override;
 
-    [[nodiscard]] SdlRenderDevice& sdlRenderer() { return *renderer_; }
-
   private:
     SdlInit sdl_;  // first in, last out: everything below needs SDL running
     std::unique_ptr<SdlFontLibrary> fonts_;
     std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<SdlRenderDevice> renderer_;
-    std::unique_ptr<StillFrameFilter> frames_;  // what the game draws through
     std::unique_ptr<SdlAudioDevice> audio_;
     std::unique_ptr<SdlEventPump> events_;
+    std::unique_ptr<SdlRenderThread> render_;
+    std::unique_ptr<SdlRenderDevice> renderer_;  // made, used and destroyed on render_
+    std::unique_ptr<StillFrameFilter> frames_;
+    std::unique_ptr<SdlThreadedDevice> device_;  // what the game draws through
     bool audioOpening_ = false;
 };
 

@@ -35,22 +35,27 @@ SdlWindow::SdlWindow(const SdlOptions& options) {
     // The title bar and task switcher show the game's icon; without the file they keep SDL's.
     const std::string icon = options.assetDir + "/icon/" + BT_APP_ID + "-128.png";
     if (SurfacePtr image{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_, image.get());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        std::string error = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error("cannot create a renderer: " + error);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (options.fullscreen) {
         EnterFullscreen();
         SDL_ShowWindow(window_);
     }
 }
 
+void SdlWindow::OpenRenderer() {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_)
+        throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlWindow::CloseRenderer() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
 SdlWindow::~SdlWindow() {
-    SDL_DestroyRenderer(renderer_);
+    CloseRenderer();
     SDL_DestroyWindow(window_);
 }
 

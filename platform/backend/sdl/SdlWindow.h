@@ -16,8 +16,9 @@ namespace bt {
 // the size the window really gets, and the renderer's output size follows it.
 class SdlWindow {
   public:
-    // Throws std::runtime_error when neither the window nor a renderer can be created.
+    // Throws std::runtime_error when the window cannot be opened.
     explicit SdlWindow(const SdlOptions& options);
+    // Closes the renderer too, if it is still open.
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -25,6 +26,11 @@ class SdlWindow {
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
     [[nodiscard]] bool accelerated() const;
+
+    // The renderer, on the thread that calls this: every later call into it must come from that
+    // thread, up to CloseRenderer. Throws std::runtime_error when no renderer can be created.
+    void OpenRenderer();
+    void CloseRenderer();
 
     // Between fullscreen and the window it was, in size and place.
     void ToggleFullscreen();

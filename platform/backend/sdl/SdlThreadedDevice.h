@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/backend/sdl/SdlRenderThread.h"
+#include "platform/render/RenderDevice.h"
+
+namespace bt {
+
+// What the game draws through in the desktop build. Every call goes on to the device behind it,
+// but a finished frame is drawn and shown on the render thread while the game's thread sleeps
+// out the frame or starts the next one. Any call after that waits until the frame is shown, so
+// the device, its caches and its fonts are never used from two threads at once.
+class SdlThreadedDevice : public RenderDevice {
+  public:
+    SdlThreadedDevice(RenderDevice& device, SdlRenderThread& thread)
+        : device_(device), thread_(thread) {}
+
+    [[nodiscard]] Vec2 OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const SpriteDraw& draw) override;
+    void DrawText(const TextDraw& draw) override;
+    [[nodiscard]] TextLayout LayoutText(std::string_view text, int pixelSize, bool bold,
+                                        float maxWidth) override;
+    [[nodiscard]] Vec2 SpriteNativeSize(std::string_view sprite) override;
+    void EndFrame() override;
+    void SceneChanged() override;
+
+  private:
+    RenderDevice& device_;
+    SdlRenderThread& thread_;
+};
+
+}  // namespace bt
