@@ -18,7 +18,9 @@ class SdlFontLibrary;
 
 // Draws sprites, solid quads and text with SDL_Renderer onto the window, a frame at a time (what
 // a frame covers up is not drawn at all). Sprites and fonts are loaded when first drawn; a
-// missing sprite shows as a magenta rectangle.
+// missing sprite shows as a magenta rectangle. Frames and textures belong to the thread that
+// opened the window's renderer; text layouts, sprite sizes and the output size touch no GL state
+// and may be asked from another thread while nothing draws.
 class SdlRenderDevice : public RenderDevice {
   public:
     SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFontLibrary& fonts);

@@ -6,9 +6,9 @@
 namespace bt {
 
 // What the game draws through in the desktop build. Every call goes on to the device behind it,
-// but a finished frame is drawn and shown on the render thread while the game's thread sleeps
-// out the frame or starts the next one. Any call after that waits until the frame is shown, so
-// the device, its caches and its fonts are never used from two threads at once.
+// but a finished frame is drawn and shown on the render thread while the game's thread finishes
+// its frame and sleeps out the rest of it. Any call after that waits until the frame is shown,
+// so the device, its caches and its fonts are never used from two threads at once.
 class SdlThreadedDevice : public RenderDevice {
   public:
     SdlThreadedDevice(RenderDevice& device, SdlRenderThread& thread)
