@@ -27,18 +27,16 @@ SdlBackend::SdlBackend(SdlOptions options) {
         firstArt = std::async(std::launch::async, SdlSpriteCache::Prepare, options.assetDir,
                               options.firstArt, options.width, options.height);
     window_ = std::make_unique<SdlWindow>(options);
+    // The renderer is made here, with the window: its GL context comes up several milliseconds
+    // sooner than on a thread that has just started. From then on the context, and with it every
+    // texture, belongs to the render thread.
+    window_->OpenRenderer();
+    window_->LetGoOfContext();
     audio_ = std::make_unique<SdlAudioDevice>(options.assetDir);
     events_ = std::make_unique<SdlEventPump>(*window_);
-    // The GL context, and with it every texture, belongs to the render thread from here on.
     render_ = std::make_unique<SdlRenderThread>();
     render_->Call([&] {
-        window_->OpenRenderer();
-        try {
-            renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir, *fonts_);
-        } catch (...) {
-            window_->CloseRenderer();
-            throw;
-        }
+        renderer_ = std::make_unique<SdlRenderDevice>(*window_, options.assetDir, *fonts_);
         if (firstArt.valid())
             renderer_->AdoptFirstArt(options.firstArt, options.width, options.height,
                                      std::move(firstArt));

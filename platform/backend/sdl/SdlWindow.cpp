@@ -49,6 +49,11 @@ void SdlWindow::OpenRenderer() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlWindow::LetGoOfContext() {
+    // The software renderer has none.
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
+}
+
 void SdlWindow::CloseRenderer() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;

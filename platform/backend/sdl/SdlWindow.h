@@ -27,9 +27,12 @@ class SdlWindow {
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
     [[nodiscard]] bool accelerated() const;
 
-    // The renderer, on the thread that calls this: every later call into it must come from that
-    // thread, up to CloseRenderer. Throws std::runtime_error when no renderer can be created.
+    // Throws std::runtime_error when no renderer can be created. Its GL context is current on the
+    // calling thread until LetGoOfContext; then SDL makes it current on the first thread that
+    // draws with it, and every later call into the renderer, CloseRenderer included, must come
+    // from that thread.
     void OpenRenderer();
+    void LetGoOfContext();
     void CloseRenderer();
 
     // Between fullscreen and the window it was, in size and place.
