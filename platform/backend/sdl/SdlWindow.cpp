@@ -64,11 +64,6 @@ SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::accelerated() const {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
-}
-
 void SdlWindow::ToggleFullscreen() {
     if (fullscreen_)
         LeaveFullscreen();

@@ -25,7 +25,6 @@ class SdlWindow {
 
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
-    [[nodiscard]] bool accelerated() const;
 
     // Throws std::runtime_error when no renderer can be created. Its GL context is current on the
     // calling thread until LetGoOfContext; then SDL makes it current on the first thread that
