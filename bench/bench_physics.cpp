@@ -104,7 +104,7 @@ void BM_RawBox2DStep(benchmark::State& state) {
 
 GameObject& AdapterBox(const char* name, Rect r, GameObject& parent) {
     auto& o = GameObject::Create(name, &parent);
-    o.transform().localPosition = {r.center.x, r.center.y, 0};
+    o.transform().SetLocalPosition({r.center.x, r.center.y, 0});
     o.AddComponent<BoxCollider2D>().size = r.size;
     return o;
 }
@@ -122,7 +122,7 @@ void BM_AdapterStep(benchmark::State& state) {
         for (int c = 0; c < kColumns; ++c) AdapterBox("brick", {BrickAt(c, r), kBrick}, field);
     for (int i = 0; i < state.range(0); ++i) {
         auto& ball = GameObject::Create("ball");
-        ball.transform().localPosition = {BallStart(i).x, BallStart(i).y, 0};
+        ball.transform().SetLocalPosition({BallStart(i).x, BallStart(i).y, 0});
         auto& rb = ball.AddComponent<Rigidbody2D>();
         rb.isBullet = true;
         rb.SetVelocity(BallVelocity(i));

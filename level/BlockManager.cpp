@@ -61,7 +61,7 @@ void BlockManager::RevealStar() {
     AudioManager::Instance->PlaySound("star");
     GameObject& effect =
         Templates::Instantiate(UIManager::Instance->starEffect, {}, star.gameObject().parent());
-    effect.transform().localPosition = t.localPosition;
+    effect.transform().SetLocalPosition(t.localPosition());
     DOLocalRotate(t, 360, 1).SetEase(Ease::Linear);
     DOScale(t, 1, 1).SetEase(Ease::OutBack, 3);
     ++starNum;

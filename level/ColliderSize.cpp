@@ -39,7 +39,7 @@ void ColliderSize::Fit() {
     float w = rt.x;
     float h = rt.y;
     float unit = worldWidth / w;  // world units per canvas unit
-    transform().localScale = {unit, unit, 1};
+    transform().SetLocalScale({unit, unit, 1});
     one->offset = {0, h / 2 - 170};
     one->size = {w, 200};
     two->offset = {w / 2 + 100, 0};

@@ -7,7 +7,7 @@ namespace bt {
 
 void FailWait::Start() {
     Transform& t = transform();
-    DOLocalRotate(t, t.localRotation + 180, sheep)
+    DOLocalRotate(t, t.localRotation() + 180, sheep)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Incremental)
         .SetAutoKill(false)

@@ -102,9 +102,9 @@ void GameBtnManager::EasyAd() {
     EasyClose();
     GameObject& effect = Templates::Instantiate(eff, plate->transform().position(), plate);
     // The effect is drawn in the paddle's own units, so it grows along with the board.
-    effect.transform().localPosition = {0, 0, 0};
-    effect.transform().localScale = {1, 1, 1};
-    effect.transform().localRotation = 0;
+    effect.transform().SetLocalPosition({0, 0, 0});
+    effect.transform().SetLocalScale({1, 1, 1});
+    effect.transform().SetLocalRotation(0);
 }
 
 void GameBtnManager::EasyClose() {

@@ -26,9 +26,9 @@ void GameCamera::Start() {
     }
     // The holder, not the paddle: easy mode and the long board scale the paddle itself.
     Transform& holder = plate->parent()->transform();
-    plateAt_ = holder.localPosition;
-    plateScale_ = holder.localScale;
-    blockScale_ = block->transform().localScale;
+    plateAt_ = holder.localPosition();
+    plateScale_ = holder.localScale();
+    blockScale_ = block->transform().localScale();
     Fit();
 }
 
@@ -52,9 +52,10 @@ void GameCamera::Fit() {
     // Only wider screens shrink the paddle and the field, by a tenth of the gap.
     float shrink = gap > 0 ? 1 - 0.1f * gap : 1;
     Transform& holder = plate->parent()->transform();
-    holder.localPosition = {plateAt_.x, plateAt_.y + gap, plateAt_.z};
-    holder.localScale = {plateScale_.x * shrink, plateScale_.y * shrink, plateScale_.z};
-    block->transform().localScale = {blockScale_.x * shrink, blockScale_.y * shrink, blockScale_.z};
+    holder.SetLocalPosition({plateAt_.x, plateAt_.y + gap, plateAt_.z});
+    holder.SetLocalScale({plateScale_.x * shrink, plateScale_.y * shrink, plateScale_.z});
+    block->transform().SetLocalScale(
+        {blockScale_.x * shrink, blockScale_.y * shrink, blockScale_.z});
 }
 
 }  // namespace bt

@@ -49,7 +49,7 @@ void BuildGameScene(Scene&) {
     int plateSkin = PlayerPrefs::GetInt(keys::PlateSkin, 0);
 
     GameObject& cameraObject = GameObject::Create("Main Camera");
-    cameraObject.transform().localPosition = {0, 0, -10};
+    cameraObject.transform().SetLocalPosition({0, 0, -10});
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.backgroundColor = Palette::kCream;
     auto& fit = cameraObject.AddComponent<GameCamera>();

@@ -118,7 +118,7 @@ void BuildWin(RectTransform& root, GameBtnManager& menus) {
                  {200, 200}, offset);
         Image& star = AddImage("starImg" + std::to_string(i), win, "sprites/ui/star_on.svg",
                                {0.5f, 0.62f}, {200, 200}, offset);
-        star.transform().localScale = {0, 0, 0};
+        star.transform().SetLocalScale({0, 0, 0});
         menus.starImg.push_back(&star);
     }
     AddButton("Continue", win, "sprites/ui/button_green.svg", "continue", {0.5f, 0.3f}, {420, 150},
@@ -164,7 +164,7 @@ void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud
     menus.explanation = &explanation.gameObject();
     // The ball picture keeps its own size, so its frame scales it up to read on a phone.
     RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.7f}, {120, 120});
-    frame.transform().localScale = {2, 2, 1};
+    frame.transform().SetLocalScale({2, 2, 1});
     hud.img = &AddImage("img", frame, "", {0.5f, 0.5f}, {96, 96});
     ShrinkText& text = SceneKit::AddShrinkLabel("text", explanation, "", 56, Palette::kCocoa,
                                                 {0.5f, 0.39f}, {760, 350});

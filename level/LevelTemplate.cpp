@@ -23,7 +23,7 @@ namespace {
 void BuildBrick(GameObject& root, const BrickCell& cell) {
     GameObject& brick = GameObject::Create("block", &root);
     brick.tag = "Block";
-    brick.transform().localPosition = {cell.center.x, cell.center.y, 0};
+    brick.transform().SetLocalPosition({cell.center.x, cell.center.y, 0});
     auto& sprite = brick.AddComponent<SpriteRenderer>();
     const auto& looks = DataManager::Instance->block;
     std::optional<Prop_Type> kind = DroppedKind(cell.type);

@@ -26,8 +26,8 @@ constexpr float kBallPosY = kPlateSize.y / 2 + 0.3f + 0.1f;
 
 GameObject& BuildPlate(const DataManager& data, int skin) {
     GameObject& holder = GameObject::Create("plateRoot");
-    holder.transform().localPosition = {0, kPlateY, 0};
-    holder.transform().localScale = {kPlateHolderScale, kPlateHolderScale, 1};
+    holder.transform().SetLocalPosition({0, kPlateY, 0});
+    holder.transform().SetLocalScale({kPlateHolderScale, kPlateHolderScale, 1});
     GameObject& plate = GameObject::Create("plate", &holder);
     const auto& looks = data.plate;
     auto& sprite = plate.AddComponent<SpriteRenderer>();
@@ -42,7 +42,7 @@ GameObject& BuildPlate(const DataManager& data, int skin) {
     plate.AddComponent<AudioSource>();
     auto& eat = plate.AddComponent<EatSound>();
     GameObject& ballPos = GameObject::Create("ballPos", &plate);
-    ballPos.transform().localPosition = {0, kBallPosY, 0};
+    ballPos.transform().SetLocalPosition({0, kBallPosY, 0});
     auto& move = plate.AddComponent<PlankMove>();
     move.ballPos = &ballPos;
     move.onEat = [&eat] { eat.Eat(); };

@@ -51,8 +51,8 @@ void PlankMove::Spawn(const std::string& propBall, Vec3 pos) {
     GameObject& copy = Templates::Instantiate(propBall, pos, &gameObject());
     // Templates are sized for the world; riding the scaled paddle must not shrink or stretch them.
     Vec2 carrier = transform().lossyScale();
-    Vec3& s = copy.transform().localScale;
-    s = {s.x / carrier.x, s.y / carrier.y, s.z};
+    Vec3 s = copy.transform().localScale();
+    copy.transform().SetLocalScale({s.x / carrier.x, s.y / carrier.y, s.z});
     currentBall = &copy;
     ball = copy.GetComponent<Ball>();
     rb = copy.GetComponent<Rigidbody2D>();
@@ -78,8 +78,8 @@ void PlankMove::Detach(GameObject& object) {
     Vec3 at = t.position();
     Vec2 size = t.lossyScale();
     object.SetParent(nullptr);
-    t.localPosition = at;
-    t.localScale = {size.x, size.y, t.localScale.z};
+    t.SetLocalPosition(at);
+    t.SetLocalScale({size.x, size.y, t.localScale().z});
 }
 
 Vec3 PlankMove::FromPaddle() const {

@@ -30,7 +30,7 @@ void StarEffect(GameObject& root) {
     auto& image = root.AddComponent<Image>();
     image.sprite = "sprites/ui/sparkle.svg";
     image.raycastTarget = false;
-    root.transform().localScale = {0.3f, 0.3f, 1};
+    root.transform().SetLocalScale({0.3f, 0.3f, 1});
     DOScale(root.transform(), 1.4f, kStarBurstTime).SetUpdate(true);
     DOLocalRotate(root.transform(), 90, kStarBurstTime).SetUpdate(true);
     DOFade(image, 0, kStarBurstTime).SetUpdate(true);
@@ -56,7 +56,7 @@ TweenHandle FadeSprite(SpriteRenderer& look, float endAlpha, float duration) {
 void Burst(GameObject& root, const std::string& sprite, Color color, float size, float from,
            float to, float duration) {
     SpriteRenderer& look = WorldSprite(root, sprite, color, size);
-    root.transform().localScale = {from, from, 1};
+    root.transform().SetLocalScale({from, from, 1});
     DOScale(root.transform(), to, duration).SetUpdate(true);
     FadeSprite(look, 0, duration);
     root.AddComponent<SelfRemove>().lifetime = duration;
@@ -108,7 +108,7 @@ void FlameEffect(GameObject& root) {
     FadeSprite(look, 0.2f, 0.25f).SetLoops(-1, LoopType::PingPong);
     GameObject& glow = GameObject::Create("glow", &root);
     WorldSprite(glow, "sprites/ui/sparkle.svg", Color::FromRgb(0xFFC83D, 0.8f), 0.4f);
-    glow.transform().localPosition = {0, kBrickSize * 0.3f, 0};
+    glow.transform().SetLocalPosition({0, kBrickSize * 0.3f, 0});
     DOScale(glow.transform(), 1.25f, 0.3f).SetUpdate(true).SetLoops(-1, LoopType::PingPong);
 }
 
@@ -130,7 +130,7 @@ void EasyEffect(GameObject& root) {
     for (float side : {-1.0f, 1.0f}) {
         GameObject& sparkle = GameObject::Create("sparkle", &root);
         WorldSprite(sparkle, "sprites/ui/sparkle.svg", Color::FromRgb(0xFFE27A, 0.9f), 0.7f);
-        sparkle.transform().localPosition = {side * 2.6f, 0.15f, 0};
+        sparkle.transform().SetLocalPosition({side * 2.6f, 0.15f, 0});
         DOLocalRotate(sparkle.transform(), side * 180, 1.2f).SetLoops(-1, LoopType::Incremental);
     }
 }

@@ -24,7 +24,7 @@ void BuildLoadScene(Scene&) {
     outline.effectColor = Palette::kCocoa;
     outline.effectDistance = {4, -4};
     // The name pops in a moment after the screen comes up.
-    title.transform().localScale = {0, 0, 0};
+    title.transform().SetLocalScale({0, 0, 0});
     title.gameObject().AddComponent<Delay>();
     SceneKit::AddLabel("loading", root, "", 56, Palette::kCream, {0.5f, 0.1f}, {700, 90}, {},
                        "loading");

@@ -99,7 +99,7 @@ RectTransform& AddPanel(const std::string& name, RectTransform& parent, const st
                         Vec2 size) {
     Image& card = AddImage(name, parent, "sprites/ui/card.svg", {0.5f, 0.5f}, size);
     GameObject& o = card.gameObject();
-    o.transform().localScale = {0, 0, 0};
+    o.transform().SetLocalScale({0, 0, 0});
     o.SetActive(false);
     auto& rect = *o.GetComponent<RectTransform>();
     AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1}, {size.x * 0.8f, 180}, {0, -20});

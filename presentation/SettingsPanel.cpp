@@ -42,7 +42,7 @@ void SettingsPanel::Setting() {
         knobTweens_[i].Kill();
         bool on = StoredOn(i);
         setImg[i]->fillAmount = on ? 1 : 0;
-        setBtn[i]->transform().localPosition = {on ? kKnobX : -kKnobX, 0, 0};
+        setBtn[i]->transform().SetLocalPosition({on ? kKnobX : -kKnobX, 0, 0});
         ShowSwitch(i, on);
     }
     languageText->text =

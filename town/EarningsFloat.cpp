@@ -80,16 +80,17 @@ void EarningsFloat::DrawTarget(const Area& area) {
 
 void EarningsFloat::RandomMoveFlower() {
     const Area& area = Bounds();
-    Vec3& at = transform().localPosition;
+    Transform& t = transform();
+    Vec3 at = t.localPosition();
     Vec2 toTarget = targetPosition.xy() - at.xy();
     float step = speed * Time::deltaTime;
     if (toTarget.Length() <= step) {
-        at = targetPosition;
+        t.SetLocalPosition(targetPosition);
         // Arrived: drift on to somewhere else rather than stand still.
         DrawTarget(area);
     } else {
         Vec2 next = at.xy() + toTarget.Normalized() * step;
-        at = {next.x, next.y, 0};
+        t.SetLocalPosition({next.x, next.y, 0});
     }
 }
 
@@ -102,7 +103,7 @@ void EarningsFloat::Income() {
 
     GameObject& self = gameObject();
     GameObject& shown = Templates::Instantiate(incomeText, {}, self.parent());
-    shown.transform().localPosition = transform().localPosition;
+    shown.transform().SetLocalPosition(transform().localPosition());
 
     int coins = Random::Range(kLeastCoins, kMostCoins);
     AdMiddleware* ads = AdMiddleware::_adMiddleware;
@@ -118,7 +119,7 @@ void EarningsFloat::Income() {
     DOFade(label, 0, kFadeTime).SetEase(Ease::Linear);
 
     Vec2 to =
-        coin ? AnchoredPositionAt(self, CanvasPointOf(*coin)) : transform().localPosition.xy();
+        coin ? AnchoredPositionAt(self, CanvasPointOf(*coin)) : transform().localPosition().xy();
     DOLocalMove(transform(), {to.x, to.y, 0}, kFlyTime)
         .SetEase(Ease::Linear)
         .OnComplete([&self, shown = Weak<GameObject>(&shown)] {

@@ -56,7 +56,7 @@ void Income::FixedUpdate() {
 
 void Income::PopUp() {
     GameObject& popUp = Templates::Instantiate(income, {}, &gameObject());
-    popUp.transform().localPosition = {0, kPopUpFrom, 0};
+    popUp.transform().SetLocalPosition({0, kPopUpFrom, 0});
     if (MainBtnManager::Instance)
         popUp.GetComponent<FloatUp>()->coinNum = MainBtnManager::Instance->coinNum;
 }
@@ -71,8 +71,8 @@ void Income::ReleaseBubble() {
     GameObject& bubble = Templates::Instantiate(coinImg, {}, coinManager);
     Transform& t = bubble.transform();
     Vec2 at = AnchoredPositionAt(bubble, CanvasPointOf(gameObject()));
-    t.localPosition = {at.x, at.y, 0};
-    t.localScale = {0, 0, 0};
+    t.SetLocalPosition({at.x, at.y, 0});
+    t.SetLocalScale({0, 0, 0});
     DOScale(t, 1, kBubbleGrowTime).SetEase(Ease::Linear);
     auto& drift = *bubble.GetComponent<EarningsFloat>();
     drift.coin = coin;

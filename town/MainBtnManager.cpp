@@ -246,7 +246,7 @@ bool MainBtnManager::PressedBuilding(Build& pressed) const {
 }
 
 void MainBtnManager::PointHandAt(const GameObject& target) {
-    Vec3 at = target.transform().localPosition;
+    Vec3 at = target.transform().localPosition();
     at.y -= kHandBelow;
     DOLocalMove(hand->transform(), at, kHandTime);
 }

@@ -42,7 +42,7 @@ RectTransform& RectOf(Component& c) {
 Image& AddFramedPicture(const std::string& name, RectTransform& parent, const std::string& sprite,
                         Vec2 anchor, float scale) {
     RectTransform& frame = Place(name + "Frame", parent, anchor, {96, 96});
-    frame.transform().localScale = {scale, scale, 1};
+    frame.transform().SetLocalScale({scale, scale, 1});
     Image& picture = AddImage(name, frame, sprite, {0.5f, 0.5f}, {96, 96});
     picture.raycastTarget = false;
     return picture;

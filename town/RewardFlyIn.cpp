@@ -42,7 +42,7 @@ void FlyRewardIcons(const std::string& iconTemplate, GameObject& from, GameObjec
         float flyTime = 0.5f + 0.15f * static_cast<float>(i);
         GameObject& icon = Templates::Instantiate(iconTemplate, {}, &canvas);
         Transform& transform = icon.transform();
-        transform.localPosition = p;
+        transform.SetLocalPosition(p);
         DOScale(transform, Random::Range(1.5f, 2.0f), d).SetUpdate(true);
         DOLocalMove(transform, burst, d)
             .SetEase(Ease::OutQuad)

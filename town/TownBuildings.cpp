@@ -60,13 +60,13 @@ void AddClips(GameObject& built) {
     auto& builds = built.AddComponent<Builds>();
     Transform& picture = built.child(0).transform();
     animator.AddTrigger("build", [&picture, &builds](GameObject&) {
-        picture.localScale = {0.6f, 0.6f, 1};
+        picture.SetLocalScale({0.6f, 0.6f, 1});
         DOScale(picture, 1, kRise).SetEase(Ease::OutBack).OnComplete([&builds] {
             builds.IsBuild();
         });
     });
     animator.AddTrigger("work", [&picture](GameObject& look) {
-        picture.localScale = {1, 1, 1};
+        picture.SetLocalScale({1, 1, 1});
         Tween::Sequence(look)
             .Append(DOScale(picture, 1 + kSwell, kBeat))
             .Append(DOScale(picture, 1, kBeat))

@@ -19,7 +19,7 @@ RectTransform& RectOf(GameObject& object) {
 RectTransform& Card(const std::string& name, RectTransform& parent, Vec2 size) {
     Image& card = SceneKit::AddImage(name, parent, "sprites/town/card.svg", {0.5f, 0.5f}, size);
     GameObject& o = card.gameObject();
-    o.transform().localScale = {0, 0, 0};
+    o.transform().SetLocalScale({0, 0, 0});
     o.SetActive(false);
     return RectOf(o);
 }

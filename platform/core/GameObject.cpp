@@ -96,6 +96,7 @@ void GameObject::SetParent(GameObject* newParent) {
     TreeChanged();
     ++activationVersion_;
     if (newParent) {
+        if (transform_.followed()) newParent->transform_.Follow();
         self->parent_ = newParent;
         self->scene_ = nullptr;
         newParent->children_.push_back(std::move(self));

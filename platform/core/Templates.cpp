@@ -31,7 +31,7 @@ GameObject& Templates::Instantiate(const std::string& name, Vec3 position, GameO
     }
     root.name = name + "(Clone)";
     root.transform().SetPosition(position);
-    root.transform().localRotation = rotation;
+    root.transform().SetLocalRotation(rotation);
     return root;
 }
 

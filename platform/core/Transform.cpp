@@ -6,6 +6,11 @@
 
 namespace bt {
 
+void Transform::Follow() {
+    // Whatever is followed has its whole chain followed, so the walk ends at the first one.
+    for (Transform* t = this; t && !t->followed_; t = t->parent()) t->followed_ = true;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -25,13 +30,13 @@ Vec2 Turned(Vec2 v, float degrees) {
 // Depth is neither scaled nor turned: the chain's own depths, added from the root down.
 float Depth(const Transform& t) {
     const Transform* p = t.parent();
-    return p ? Depth(*p) + t.localPosition.z : t.localPosition.z;
+    return p ? Depth(*p) + t.localPosition().z : t.localPosition().z;
 }
 }  // namespace
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    Vec2 turned = Turned({local.x * localScale.x, local.y * localScale.y}, localRotation);
-    Vec2 inParent{turned.x + localPosition.x, turned.y + localPosition.y};
+    Vec2 turned = Turned({local.x * localScale_.x, local.y * localScale_.y}, localRotation_);
+    Vec2 inParent{turned.x + localPosition_.x, turned.y + localPosition_.y};
     const Transform* p = parent();
     return p ? p->TransformPoint(inParent) : inParent;
 }
@@ -39,37 +44,37 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     const Transform* p = parent();
     Vec2 inParent = p ? p->InverseTransformPoint(world) : world;
-    Vec2 unrotated = Turned(inParent - Vec2{localPosition.x, localPosition.y}, -localRotation);
-    return {localScale.x != 0 ? unrotated.x / localScale.x : 0,
-            localScale.y != 0 ? unrotated.y / localScale.y : 0};
+    Vec2 unrotated = Turned(inParent - Vec2{localPosition_.x, localPosition_.y}, -localRotation_);
+    return {localScale_.x != 0 ? unrotated.x / localScale_.x : 0,
+            localScale_.y != 0 ? unrotated.y / localScale_.y : 0};
 }
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
-    if (!p) return localPosition;
-    Vec2 w = p->TransformPoint(localPosition.xy());
-    return {w.x, w.y, Depth(*p) + localPosition.z};
+    if (!p) return localPosition_;
+    Vec2 w = p->TransformPoint(localPosition_.xy());
+    return {w.x, w.y, Depth(*p) + localPosition_.z};
 }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     if (!p) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vec2 l = p->InverseTransformPoint(world.xy());
-    localPosition = {l.x, l.y, world.z - p->position().z};
+    SetLocalPosition({l.x, l.y, world.z - p->position().z});
 }
 
 float Transform::rotation() const {
     const Transform* p = parent();
-    return localRotation + (p ? p->rotation() : 0);
+    return localRotation_ + (p ? p->rotation() : 0);
 }
 
 Vec2 Transform::lossyScale() const {
     const Transform* p = parent();
     Vec2 ps = p ? p->lossyScale() : Vec2{1, 1};
-    return {ps.x * localScale.x, ps.y * localScale.y};
+    return {ps.x * localScale_.x, ps.y * localScale_.y};
 }
 
 }  // namespace bt

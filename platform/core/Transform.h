@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Vec.h"
 
 namespace bt {
@@ -11,9 +13,31 @@ class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
-    Vec3 localPosition{};
-    float localRotation = 0;  // degrees, counter-clockwise about the view axis
-    Vec3 localScale{1, 1, 1};
+    [[nodiscard]] const Vec3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 local) {
+        localPosition_ = local;
+        Edited();
+    }
+    // Degrees, counter-clockwise about the view axis.
+    [[nodiscard]] float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        Edited();
+    }
+    [[nodiscard]] const Vec3& localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        Edited();
+    }
+
+    // Follows this transform and every one above it: from now on each change of their local
+    // values counts in FollowedEdits(), so that whoever keeps copies of many world poses can
+    // see at a glance that none of them moved (a parent or active flag changing shows in
+    // GameObject::treeVersion instead). An object stays followed for its life, and one moved
+    // under a new parent takes that parent's chain along.
+    void Follow();
+    [[nodiscard]] bool followed() const { return followed_; }
+    [[nodiscard]] static uint64_t FollowedEdits() { return followedEdits_; }
 
     [[nodiscard]] GameObject& gameObject() const { return owner_; }
     [[nodiscard]] Transform* parent() const;
@@ -29,7 +53,16 @@ class Transform {
     [[nodiscard]] Vec2 InverseTransformPoint(Vec2 world) const;
 
   private:
+    void Edited() {
+        if (followed_) ++followedEdits_;
+    }
+
     GameObject& owner_;
+    Vec3 localPosition_{};
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    bool followed_ = false;
+    static inline uint64_t followedEdits_ = 0;
 };
 
 }  // namespace bt

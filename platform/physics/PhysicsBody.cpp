@@ -154,12 +154,11 @@ void PhysicsBody::WriteBack() {
     if (parent) {
         t.SetPosition({p.x, p.y, t.position().z});
     } else {
-        t.localPosition.x = p.x;
-        t.localPosition.y = p.y;
+        t.SetLocalPosition({p.x, p.y, t.localPosition().z});
     }
     if (body_->GetAngle() != startAngle_) {
         float degrees = body_->GetAngle() / kDegToRad;
-        t.localRotation = parent ? degrees - parent->rotation() : degrees;
+        t.SetLocalRotation(parent ? degrees - parent->rotation() : degrees);
     }
     // Read back what the transform now says, so that the next step does not take a parent's
     // rounding for a move made by code.

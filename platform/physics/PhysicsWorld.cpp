@@ -21,6 +21,14 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
+// What the static bodies' poses were last checked against: the followed transforms' edits and
+// the object tree's version (parents and active flags).
+struct PlacementStamp {
+    uint64_t edits = ~uint64_t{0};
+    uint64_t tree = ~uint64_t{0};
+    friend bool operator==(const PlacementStamp&, const PlacementStamp&) = default;
+};
+
 void CheckLayer(int layer) {
     if (!LayerFilter::IsLayer(layer))
         throw std::out_of_range("no physics layer " + std::to_string(layer));
@@ -141,6 +149,7 @@ struct PhysicsWorld::Impl {
     std::array<std::string, kLayerCount> names;
     std::vector<Weak<Collider>> waiting;  // colliders whose body must be found again
     bool refilter = false;
+    PlacementStamp placementSeen;
     // Last, so that bodies go before the listener and the world they report to. Static bodies
     // apart: they are checked differently, and only moving ones write back after a step.
     std::vector<Static> statics;
@@ -160,8 +169,12 @@ void PhysicsWorld::Step(float seconds) {
         for (auto& b : m.movers) b->Refilter();
         m.refilter = false;
     }
+    // Poses of static bodies are looked at only when a followed transform or the tree changed.
+    PlacementStamp now{Transform::FollowedEdits(), GameObject::treeVersion()};
+    bool placed = now != m.placementSeen;
+    m.placementSeen = now;
     for (Impl::Static& s : m.statics) {
-        if (!s.watch.Changed()) continue;
+        if (!s.watch.Changed(placed)) continue;
         s.body->BeforeStep(seconds);
         s.watch.Refresh();
     }

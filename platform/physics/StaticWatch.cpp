@@ -4,8 +4,9 @@
 
 namespace bt {
 
-StaticWatch::StaticWatch(const Collider& collider)
+StaticWatch::StaticWatch(Collider& collider)
     : owner_(&collider.gameObject()), collider_(&collider) {
+    collider.transform().Follow();
     Refresh();
 }
 

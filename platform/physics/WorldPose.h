@@ -24,21 +24,21 @@ struct WorldPose {
 
     [[nodiscard]] static WorldPose Of(const GameObject& object) {
         const Transform& own = object.transform();
-        WorldPose pose{own.localPosition.xy(), own.localRotation, own.localScale.xy(),
+        WorldPose pose{own.localPosition().xy(), own.localRotation(), own.localScale().xy(),
                        object.activeSelf()};
         for (const GameObject* up = object.parent(); up; up = up->parent()) {
             const Transform& t = up->transform();
-            Vec2 p{pose.position.x * t.localScale.x, pose.position.y * t.localScale.y};
+            Vec2 p{pose.position.x * t.localScale().x, pose.position.y * t.localScale().y};
             // Most parents (the brick field, the arena) are not turned: spare them the sines.
-            if (t.localRotation != 0) {
-                float rad = t.localRotation * kDegToRad;
+            if (t.localRotation() != 0) {
+                float rad = t.localRotation() * kDegToRad;
                 float c = std::cos(rad);
                 float s = std::sin(rad);
                 p = {p.x * c - p.y * s, p.x * s + p.y * c};
             }
-            pose.position = p + t.localPosition.xy();
-            pose.rotation += t.localRotation;
-            pose.scale = {pose.scale.x * t.localScale.x, pose.scale.y * t.localScale.y};
+            pose.position = p + t.localPosition().xy();
+            pose.rotation += t.localRotation();
+            pose.scale = {pose.scale.x * t.localScale().x, pose.scale.y * t.localScale().y};
             pose.active = pose.active && up->activeSelf();
         }
         return pose;

@@ -36,12 +36,12 @@ bool RectTransform::Layout::ContainsScreen(Vec2 screenPoint) const {
 }
 
 Vec2 RectTransform::anchoredPosition() const {
-    return transform().localPosition.xy();
+    return transform().localPosition().xy();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    transform().localPosition.x = position.x;
-    transform().localPosition.y = position.y;
+    Transform& t = transform();
+    t.SetLocalPosition({position.x, position.y, t.localPosition().z});
 }
 
 void RectTransform::SetAnchorsStretch() {
@@ -101,7 +101,7 @@ RectTransform::Layout RectTransform::LayoutIn(const Layout& parent) const {
     Vec2 size = (hi - lo) + sizeDelta;
     Vec2 pivotAt = lo + Mul(hi - lo, pivot) + anchoredPosition();
     const Transform& t = transform();
-    Affine2 local = Affine2::Trs(pivotAt, t.localRotation, t.localScale.xy());
+    Affine2 local = Affine2::Trs(pivotAt, t.localRotation(), t.localScale().xy());
     return {parent.toCanvas * local, Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}};
 }
 

@@ -38,17 +38,17 @@ TEST_F(RewardDispatchTest, EasyModeWidensThePaddleAndItsCollisionBox) {
     PlayerPrefs::SetInt("Level", 2);
     StartLevel();
     Watch(AdType::Easy);
-    float before = Menus().plate->transform().localScale.x;
+    float before = Menus().plate->transform().localScale().x;
     ASSERT_TRUE(AdNetwork::RewardOnScreen());
     Frames(40);
     // Paid, but the paddle grows in front of the player, once the ad is gone.
-    EXPECT_FLOAT_EQ(Menus().plate->transform().localScale.x, before);
+    EXPECT_FLOAT_EQ(Menus().plate->transform().localScale().x, before);
     ASSERT_TRUE(AdNetwork::CloseOnScreen());
     Frames(40);
     EXPECT_FLOAT_EQ(Menus().scale, 1.3f);
     EXPECT_FLOAT_EQ(Menus().bcSize, 5);
-    EXPECT_NEAR(Menus().plate->transform().localScale.x, 1.3f, 1e-4);
-    EXPECT_NEAR(Menus().plate->transform().localScale.y, 1.3f, 1e-4);
+    EXPECT_NEAR(Menus().plate->transform().localScale().x, 1.3f, 1e-4);
+    EXPECT_NEAR(Menus().plate->transform().localScale().y, 1.3f, 1e-4);
     EXPECT_FLOAT_EQ(Menus().bc->size.x, 5);
     EXPECT_FLOAT_EQ(Menus().bc->size.y, 0.6f);
     GameObject* effect = Find("eff(Clone)");

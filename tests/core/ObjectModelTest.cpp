@@ -265,11 +265,11 @@ TEST_F(ObjectModelTest, SceneLoadReplacesObjectsAtTheFrameBoundaryButKeepsSurviv
 
 TEST_F(ObjectModelTest, TransformsComposeThroughParents) {
     auto& parent = GameObject::Create("p");
-    parent.transform().localPosition = {1, 2, 0};
-    parent.transform().localRotation = 90;
-    parent.transform().localScale = {2, 2, 1};
+    parent.transform().SetLocalPosition({1, 2, 0});
+    parent.transform().SetLocalRotation(90);
+    parent.transform().SetLocalScale({2, 2, 1});
     auto& child = GameObject::Create("c", &parent);
-    child.transform().localPosition = {1, 0, 0};
+    child.transform().SetLocalPosition({1, 0, 0});
     Vec3 w = child.transform().position();
     EXPECT_NEAR(w.x, 1, 1e-5);
     EXPECT_NEAR(w.y, 4, 1e-5);
@@ -280,11 +280,12 @@ TEST_F(ObjectModelTest, TransformsComposeThroughParents) {
 
     // Under an unturned, scaled root: depths add up, the rest goes through every level.
     auto& root = GameObject::Create("r");
-    root.transform().localPosition = {10, 0, -1};
-    root.transform().localScale = {3, 1, 1};
+    root.transform().SetLocalPosition({10, 0, -1});
+    root.transform().SetLocalScale({3, 1, 1});
     parent.SetParent(&root);
-    parent.transform().localPosition.z = -2;
-    child.transform().localPosition = {1, 0, -4};
+    Vec3 at = parent.transform().localPosition();
+    parent.transform().SetLocalPosition({at.x, at.y, -2});
+    child.transform().SetLocalPosition({1, 0, -4});
     w = child.transform().position();
     EXPECT_NEAR(w.x, 13, 1e-5);
     EXPECT_NEAR(w.y, 4, 1e-5);

@@ -90,7 +90,7 @@ TEST_F(ArenaLayoutTest, TheViewKeepsItsWidthAndTheWallsHugTheScreenOnEveryShape)
         // Only wider screens shrink the paddle and the field, by a tenth of the gap; the paddle
         // hangs under a half-scale holder.
         float shrink = c.gap > 0 ? 1 - 0.1f * c.gap : 1;
-        EXPECT_NEAR(fit.block->transform().localScale.x, shrink, 1e-4);
+        EXPECT_NEAR(fit.block->transform().localScale().x, shrink, 1e-4);
         EXPECT_NEAR(fit.plate->transform().lossyScale().y, 0.5f * shrink, 1e-4);
         ExpectFitted();
         EXPECT_TRUE(fit.plate->activeSelf());
@@ -109,7 +109,7 @@ TEST_F(ArenaLayoutTest, EverySizeChangeMidLevelRefitsTheViewTheWallsTheHudAndThe
     Input::KeyUp(Key::Right);
     ASSERT_NEAR(PlankMove::Instance->transform().position().x, kPlateMaxX, 1e-4);
     const float startSize = Camera::main()->orthographicSize;
-    const Vec3 startField = GameCamera::Instance->block->transform().localScale;
+    const Vec3 startField = GameCamera::Instance->block->transform().localScale();
 
     // Landscape, tall, narrow, a monitor, a tablet, and back.
     for (Vec2 screen : {Vec2{1200, 600}, Vec2{1080, 2340}, Vec2{400, 960}, Vec2{1280, 1024},
@@ -121,7 +121,7 @@ TEST_F(ArenaLayoutTest, EverySizeChangeMidLevelRefitsTheViewTheWallsTheHudAndThe
     }
     // Fits start from the layout every time: back where it started, nothing has drifted.
     EXPECT_NEAR(Camera::main()->orthographicSize, startSize, 1e-5);
-    EXPECT_NEAR(GameCamera::Instance->block->transform().localScale.x, startField.x, 1e-5);
+    EXPECT_NEAR(GameCamera::Instance->block->transform().localScale().x, startField.x, 1e-5);
     EXPECT_NEAR(GameCamera::Instance->plate->transform().position().y, -3.6f + 5 - startSize, 1e-4);
 }
 
@@ -131,11 +131,11 @@ TEST_F(ArenaLayoutTest, ARefitKeepsTheEasyModeBoard) {
     GameBtnManager::Instance->EasyAd();
     Frames(40);
     Transform& paddle = PlankMove::Instance->transform();
-    ASSERT_NEAR(paddle.localScale.x, 1.3f, 1e-4);
+    ASSERT_NEAR(paddle.localScale().x, 1.3f, 1e-4);
     backend->SetScreenSize({1200, 600});
     Frames(1);
     // The 3:4 frame shrinks the paddle's holder; the board stays wide on it.
-    EXPECT_NEAR(paddle.localScale.x, 1.3f, 1e-4);
+    EXPECT_NEAR(paddle.localScale().x, 1.3f, 1e-4);
     EXPECT_NEAR(paddle.lossyScale().x, 1.3f * 0.5f * (1 - 0.12667f), 1e-4);
 }
 

@@ -217,7 +217,7 @@ TEST_F(BallRulesTest, AFlameBallBurnsOneSecondPerPointAfterItsFirstBrickThenANor
 Block& Brick(Vec3 at, int hp, int destroy = 0) {
     GameObject& o = GameObject::Create("block");
     o.tag = "Block";
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     auto& sprite = o.AddComponent<SpriteRenderer>();
     auto& label = o.AddComponent<WorldText>();
     o.AddComponent<BoxCollider2D>().size = {0.58f, 0.58f};

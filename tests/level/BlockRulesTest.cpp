@@ -32,7 +32,7 @@ class BlockRulesTest : public LevelFixture {
     Block& Brick(int hp, Block_Type type = Block_Type::Normal, Vec3 at = {0, -1.5f, 0}) {
         GameObject& o = GameObject::Create("block");
         o.tag = "Block";
-        o.transform().localPosition = at;
+        o.transform().SetLocalPosition(at);
         auto& sprite = o.AddComponent<SpriteRenderer>();
         auto& label = o.AddComponent<WorldText>();
         auto& shape = o.AddComponent<BoxCollider2D>();
@@ -52,7 +52,7 @@ class BlockRulesTest : public LevelFixture {
     // the rules nothing.
     GameObject& Hitter(int num, std::optional<Prop_Type> kind = std::nullopt) {
         GameObject& o = GameObject::Create("hitter");
-        o.transform().localPosition = {0.3f, -2.2f, 0};
+        o.transform().SetLocalPosition({0.3f, -2.2f, 0});
         if (kind == Prop_Type::Destroy) {
             o.AddComponent<DestroyBall>();
             Frames(1);

@@ -75,7 +75,7 @@ TEST_F(HudTimerTest, StarsGoBelowTheirBandsAndNeverComeBack) {
     EXPECT_TRUE(Find("stars0")->activeSelf());
     EXPECT_FALSE(Find("stars1")->activeSelf());
     EXPECT_FALSE(Find("stars2")->activeSelf());
-    EXPECT_NEAR(Find("stars2")->transform().localRotation, 180, 1e-3);
+    EXPECT_NEAR(Find("stars2")->transform().localRotation(), 180, 1e-3);
 
     StepTo(250);
     EXPECT_EQ(Hud().starNum, 1);
@@ -100,12 +100,12 @@ TEST_F(HudTimerTest, TimeOutLosesQuietlyAndOpensTheLosePanelOnce) {
     Frames(40);
     GameObject& lose = *Find("lose");
     EXPECT_TRUE(lose.activeSelf());
-    EXPECT_NEAR(lose.transform().localScale.x, 1, 1e-3);
+    EXPECT_NEAR(lose.transform().localScale().x, 1, 1e-3);
     EXPECT_FALSE(Find("stars0")->activeSelf());
     // A second opening would replay the panel from scale 0.
     Hud().FixedUpdate();
     Frames(2);
-    EXPECT_NEAR(lose.transform().localScale.x, 1, 1e-3);
+    EXPECT_NEAR(lose.transform().localScale().x, 1, 1e-3);
 }
 
 TEST_F(HudTimerTest, BuiltBuildingsPayOncePerRunningSecondOnly) {
@@ -161,7 +161,7 @@ TEST_F(HudTimerTest, TheHelpPanelOpensOnlyForAKindNotYetOwned) {
         EXPECT_EQ(LevelState::Instance->gameStart(), c.running);
         EXPECT_EQ(Hud().num, c.num);
         if (c.help) {
-            EXPECT_NEAR(help.transform().localScale.x, 1, 1e-3);
+            EXPECT_NEAR(help.transform().localScale().x, 1, 1e-3);
             EXPECT_EQ(Hud().text->text,
                       DataManager::Instance->propExplanation[static_cast<size_t>(c.num)]);
             EXPECT_FALSE(Hud().text->text.empty());

@@ -165,14 +165,14 @@ TEST_F(LevelFlowTest, OnlyTheLastBallFallingOutLosesTheLevel) {
     EXPECT_FALSE(PlayerPrefs::HasKey("Star"));
     Frames(40);
     EXPECT_TRUE(Find("lose")->activeSelf());
-    EXPECT_NEAR(Find("lose")->transform().localScale.x, 1, 1e-3);
+    EXPECT_NEAR(Find("lose")->transform().localScale().x, 1, 1e-3);
 }
 
 TEST_F(LevelFlowTest, ABallThatReallyFallsThroughTheBottomIsCaught) {
     StartLevel();
     GameObject& ball = *Find("ball(Clone)");
     ball.SetParent(nullptr);
-    ball.transform().localPosition = {2.4f, -3, 0};  // beside the paddle
+    ball.transform().SetLocalPosition({2.4f, -3, 0});  // beside the paddle
     auto& body = *ball.GetComponent<Rigidbody2D>();
     body.isKinematic = false;
     body.SetVelocity({0, -8});

@@ -17,7 +17,7 @@ class MenuPanelsTest : public LevelFixture {
   protected:
     GameBtnManager& Menus() { return *GameBtnManager::Instance; }
     UIManager& Hud() { return *UIManager::Instance; }
-    float Scale(const char* name) { return Find(name)->transform().localScale.x; }
+    float Scale(const char* name) { return Find(name)->transform().localScale().x; }
     bool Shown(const char* name) { return Find(name)->activeSelf(); }
     [[nodiscard]] int SceneIndex() const {
         return app->engine().scenes().activeScene().buildIndex();

@@ -17,7 +17,7 @@ bool Finds(PhysicsWorld& physics, Vec2 at) {
 TEST_F(BodySyncTest, KinematicPaddleUnderAScaledParentFollowsItsTransformAndPushesBalls) {
     // As in the level: a 3.7 x 0.6 collider hanging under a parent that halves it.
     auto& holder = GameObject::Create("holder");
-    holder.transform().localScale = {0.5f, 0.5f, 1};
+    holder.transform().SetLocalScale({0.5f, 0.5f, 1});
     auto& paddle = GameObject::Create("paddle", &holder);
     auto& rb = paddle.AddComponent<Rigidbody2D>();
     rb.isKinematic = true;
@@ -29,7 +29,7 @@ TEST_F(BodySyncTest, KinematicPaddleUnderAScaledParentFollowsItsTransformAndPush
     EXPECT_TRUE(Finds(physics(), {0.9f, 0}));
     EXPECT_FALSE(Finds(physics(), {0.95f, 0}));
 
-    holder.transform().localPosition.x = 0.8f;
+    holder.transform().SetLocalPosition({0.8f, 0, 0});
     Frames(3);
     EXPECT_TRUE(Finds(physics(), {1.7f, 0}));
     EXPECT_FALSE(Finds(physics(), {-0.2f, 0}));
@@ -37,14 +37,14 @@ TEST_F(BodySyncTest, KinematicPaddleUnderAScaledParentFollowsItsTransformAndPush
     EXPECT_GT(ball.GetComponent<Rigidbody2D>()->velocity().x, 1);
     // The paddle keeps its own (zero) velocity and stays exactly where code put it.
     EXPECT_EQ(rb.velocity(), (Vec2{0, 0}));
-    EXPECT_EQ(paddle.transform().localPosition, (Vec3{0, 0, 0}));
-    EXPECT_EQ(holder.transform().localPosition.x, 0.8f);
+    EXPECT_EQ(paddle.transform().localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(holder.transform().localPosition().x, 0.8f);
 }
 
 TEST_F(BodySyncTest, CollidersMoveWithTheNearestRigidbodyAboveThem) {
     auto& carrier = GameObject::Create("carrier");
     auto& part = GameObject::Create("part", &carrier);
-    part.transform().localPosition = {0, 1, 0};
+    part.transform().SetLocalPosition({0, 1, 0});
     auto& shape = part.AddComponent<CircleCollider2D>();
     shape.offset = {0.5f, 0};
     Frames(2);  // the collider starts out static
@@ -55,15 +55,36 @@ TEST_F(BodySyncTest, CollidersMoveWithTheNearestRigidbodyAboveThem) {
     rb.SetVelocity({2, 0});
     Frames(60);
     EXPECT_EQ(shape.attachedRigidbody(), &rb);
-    EXPECT_NEAR(carrier.transform().localPosition.x, 2, 0.05f);
-    EXPECT_EQ(part.transform().localPosition, (Vec3{0, 1, 0}));
-    EXPECT_TRUE(Finds(physics(), {carrier.transform().localPosition.x + 0.5f, 1}));
+    EXPECT_NEAR(carrier.transform().localPosition().x, 2, 0.05f);
+    EXPECT_EQ(part.transform().localPosition(), (Vec3{0, 1, 0}));
+    EXPECT_TRUE(Finds(physics(), {carrier.transform().localPosition().x + 0.5f, 1}));
 
     // Placed by code (a ball put back on the paddle): the body jumps there and flies on.
-    carrier.transform().localPosition = {-3, 0, 0};
+    carrier.transform().SetLocalPosition({-3, 0, 0});
     Frames(2);
     EXPECT_TRUE(Finds(physics(), {-2.5f + 0.04f, 1}));
     EXPECT_NEAR(rb.velocity().x, 2, 1e-4);
+}
+
+// A static body's pose is looked at again only after a change that can move it: the parents a
+// box is put under later must count as such from then on, however quiet the steps between.
+TEST_F(BodySyncTest, AStaticBoxFollowsTheParentsItIsPutUnderLater) {
+    auto& box = Box("box", {0, 0}, {1, 1});
+    auto& outer = GameObject::Create("outer");
+    auto& inner = GameObject::Create("inner", &outer);
+    Frames(2);
+    box.SetParent(&inner);
+    Frames(2);
+    EXPECT_TRUE(Finds(physics(), {0, 0}));
+
+    outer.transform().SetLocalPosition({3, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(Finds(physics(), {3, 0}));
+    EXPECT_FALSE(Finds(physics(), {0, 0}));
+
+    inner.transform().SetLocalScale({4, 1, 1});
+    Frames(2);
+    EXPECT_TRUE(Finds(physics(), {4.9f, 0}));
 }
 
 // A run-time change to a 1 x 1 static box, and a point that tells whether the change took.
@@ -123,20 +144,20 @@ INSTANTIATE_TEST_SUITE_P(
                false},
         Change{"ParentScaled",
                [](GameObject& h, GameObject&) {
-                   h.transform().localScale = {3, 1, 1};
+                   h.transform().SetLocalScale({3, 1, 1});
                },
                {1.4f, 0},
                true},
         Change{"ParentMoved",
                [](GameObject& h, GameObject&) {
-                   h.transform().localPosition = {0, 5, 0};
+                   h.transform().SetLocalPosition({0, 5, 0});
                },
                {0, 5.4f},
                true},
         Change{"ParentTurned",
                [](GameObject& h, GameObject& b) {
                    ShapeOf(b).size = {3, 0.2f};
-                   h.transform().localRotation = 90;
+                   h.transform().SetLocalRotation(90);
                },
                {0, 1.4f},
                true},

@@ -20,7 +20,7 @@ uint64_t HashOfARun(int frames) {
     Box("left", {-2.8f, 0}, {0.2f, 10});
     Box("right", {2.8f, 0}, {0.2f, 10});
     auto& field = GameObject::Create("field");
-    field.transform().localPosition = {0, 2, 0};
+    field.transform().SetLocalPosition({0, 2, 0});
     for (int i = 0; i < 12; ++i)
         Box("brick", {-2.0f + 0.8f * (i % 6), 0.5f * (i / 6)}, {0.6f, 0.3f}, &field);
     std::vector<GameObject*> balls;
@@ -34,7 +34,7 @@ uint64_t HashOfARun(int frames) {
 
     uint64_t hash = 1469598103934665603ull;  // FNV-1a over the raw bits of every coordinate
     for (GameObject* b : balls) {
-        for (float f : {b->transform().localPosition.x, b->transform().localPosition.y}) {
+        for (float f : {b->transform().localPosition().x, b->transform().localPosition().y}) {
             uint32_t bits;
             std::memcpy(&bits, &f, sizeof bits);
             hash = (hash ^ bits) * 1099511628211ull;

@@ -58,7 +58,7 @@ struct Recorder : Component {
 // A static box collider (with a recorder) at a world position.
 inline GameObject& Box(std::string name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
     auto& o = GameObject::Create(std::move(name), parent);
-    o.transform().localPosition = {at.x, at.y, 0};
+    o.transform().SetLocalPosition({at.x, at.y, 0});
     o.AddComponent<BoxCollider2D>().size = size;
     o.AddComponent<Recorder>();
     return o;
@@ -67,7 +67,7 @@ inline GameObject& Box(std::string name, Vec2 at, Vec2 size, GameObject* parent 
 // A ball as the game makes them: a dynamic circle that keeps its speed off every bounce.
 inline GameObject& Ball(std::string name, Vec2 at, Vec2 velocity, float radius = 0.1f) {
     auto& o = GameObject::Create(std::move(name));
-    o.transform().localPosition = {at.x, at.y, 0};
+    o.transform().SetLocalPosition({at.x, at.y, 0});
     o.AddComponent<Rigidbody2D>().SetVelocity(velocity);
     auto& circle = o.AddComponent<CircleCollider2D>();
     circle.radius = radius;

@@ -41,7 +41,7 @@ TEST_F(TownEffectsTest, AnIncomePopUpPaysItsBuildingOnceAtItsStartAndFloatsAway)
         EXPECT_EQ(popUp.GetComponent<Text>()->text, c.label);
         Frames(30);
         EXPECT_EQ(Coins(), 100 + c.paid);  // once, not per frame
-        EXPECT_NEAR(popUp.transform().localPosition.y, 160, 12);
+        EXPECT_NEAR(popUp.transform().localPosition().y, 160, 12);
         Frames(32);
         EXPECT_TRUE(All("income(Clone)").empty());
         app.reset();
@@ -61,29 +61,29 @@ TEST_F(TownEffectsTest, ZoomInPulsesToItsSizeAndBackOnGameTime) {
     };
     for (const Case& c : {Case{30, 1.1f}, Case{30, 1.2f}, Case{60, 1.0f}, Case{30, 1.1f}}) {
         Frames(c.frames);
-        EXPECT_NEAR(pulse.transform().localScale.x, c.scale, 0.02f);
-        EXPECT_EQ(pulse.transform().localScale.z, pulse.transform().localScale.x);
+        EXPECT_NEAR(pulse.transform().localScale().x, c.scale, 0.02f);
+        EXPECT_EQ(pulse.transform().localScale().z, pulse.transform().localScale().x);
     }
-    float held = pulse.transform().localScale.x;
+    float held = pulse.transform().localScale().x;
     Time::timeScale = 0;
     Frames(30);
-    EXPECT_EQ(pulse.transform().localScale.x, held);
+    EXPECT_EQ(pulse.transform().localScale().x, held);
 }
 
 TEST_F(TownEffectsTest, DelayPopsItsObjectInOneSecondAfterItShows) {
     Open();
     GameObject& shown = GameObject::Create("shown");
-    shown.transform().localScale = {0, 0, 0};
+    shown.transform().SetLocalScale({0, 0, 0});
     shown.AddComponent<Delay>();
     Seconds(0.95f);
-    EXPECT_EQ(shown.transform().localScale.x, 0);
+    EXPECT_EQ(shown.transform().localScale().x, 0);
     float most = 0;
     for (int i = 0; i < 95; ++i) {
         Frames(1);
-        most = std::max(most, shown.transform().localScale.x);
+        most = std::max(most, shown.transform().localScale().x);
     }
     EXPECT_GT(most, 1.05f);  // the out-back overshoot
-    EXPECT_FLOAT_EQ(shown.transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(shown.transform().localScale().x, 1);
 }
 
 using LevelEffectsTest = LevelFixture;

@@ -34,7 +34,7 @@ struct SwitchLook {
     friend bool operator==(const SwitchLook&, const SwitchLook&) = default;
 };
 SwitchLook LookOf(const SettingsPanel& settings, size_t i) {
-    return {settings.setImg[i]->fillAmount, settings.setBtn[i]->transform().localPosition.x,
+    return {settings.setImg[i]->fillAmount, settings.setBtn[i]->transform().localPosition().x,
             settings.setImg[i + 3]->sprite};
 }
 const SwitchLook kOn{1, 164, "sprites/ui/toggle_on.svg"};
@@ -75,7 +75,7 @@ TEST_F(LevelSettingsTest, ASwitchStoresAppliesAndSlidesWhileTheLevelStandsStill)
         Press(kSwitches[i]);
         EXPECT_EQ(PlayerPrefs::GetInt(kSwitches[i], -1), 0);
         EXPECT_EQ(Settings().setImg[i + 3]->sprite, kOff.icon);  // the icon at once
-        EXPECT_EQ(Settings().setBtn[i]->transform().localPosition.x, 164);
+        EXPECT_EQ(Settings().setBtn[i]->transform().localPosition().x, 164);
     }
     EXPECT_EQ(audio.MusicPlayer->volume(), 0);
     EXPECT_EQ(audio.SoundPlayer->volume(), 0);
@@ -106,7 +106,7 @@ TEST_F(LevelSettingsTest, TheLevelStandsStillWhileThePanelIsOpenAndEscTogglesIt)
     Frames(40);
     EXPECT_EQ(Time::timeScale, 0);
     EXPECT_TRUE(Menus().set->activeSelf());
-    EXPECT_NEAR(Menus().set->transform().localScale.x, 1, 1e-3);  // animated on real time
+    EXPECT_NEAR(Menus().set->transform().localScale().x, 1, 1e-3);  // animated on real time
     EXPECT_EQ(UIManager::Instance->timer, timer);
 
     backend->QueueKeyPress(Key::Escape);

@@ -40,7 +40,7 @@ TEST_F(CameraTest, MapsScreenCornersAndCentreAtThePhoneResolution) {
              Case{{1, -2, -10}, {540, 960}, {1, -2}},
              Case{{1, -2, -10}, {0, 1920}, {-1.8125f, -7}},
          }) {
-        camera.transform().localPosition = c.cameraAt;
+        camera.transform().SetLocalPosition(c.cameraAt);
         ExpectNear(camera.ScreenToWorldPoint(c.screen), c.world);
         ExpectNear(camera.WorldToScreenPoint(c.world), c.screen);
     }
@@ -48,7 +48,7 @@ TEST_F(CameraTest, MapsScreenCornersAndCentreAtThePhoneResolution) {
 
 TEST_F(CameraTest, RoundTripsAfterAResizeAndKeepsTheHalfHeight) {
     auto& camera = GameObject::Create("Main Camera").AddComponent<Camera>();
-    camera.transform().localPosition = {0.5f, 1.5f, 0};
+    camera.transform().SetLocalPosition({0.5f, 1.5f, 0});
     backend->SetScreenSize({540, 540});
     ExpectNear(camera.ScreenToWorldPoint({0, 270}), {-4.5f, 1.5f});  // square: half-width 5
     for (Vec2 p : {Vec2{0, 0}, Vec2{12.5f, 400}, Vec2{539, 1}, Vec2{270, 270}})

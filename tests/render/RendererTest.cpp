@@ -138,16 +138,16 @@ TEST_F(RendererTest, WithoutACameraClearsBlackAndDrawsOnlyCanvases) {
 TEST_F(RendererTest, PlacesWorldDrawsThroughTheCameraWithTheObjectsTransform) {
     auto& cam = GameObject::Create("Main Camera");
     cam.AddComponent<Camera>();
-    cam.transform().localPosition = {1, 0, -10};
+    cam.transform().SetLocalPosition({1, 0, -10});
     auto& parent = GameObject::Create("parent");
-    parent.transform().localScale = {2, -2, 1};  // a mirrored parent must not give negative sizes
-    parent.transform().localRotation = 10;
-    parent.transform().localPosition = {1, 1, 0};
+    parent.transform().SetLocalScale({2, -2, 1});  // a mirrored parent must not give negative sizes
+    parent.transform().SetLocalRotation(10);
+    parent.transform().SetLocalPosition({1, 1, 0});
     auto& sprite = AddSprite("brick", 0, &parent);
     sprite.size = {1, 0.5f};
     sprite.fillAmount = 1.5f;
     sprite.color = {1, 0, 0, 0.25f};
-    sprite.transform().localRotation = 20;
+    sprite.transform().SetLocalRotation(20);
     auto& label = GameObject::Create("label", &parent).AddComponent<WorldText>();
     label.text = "12";
     label.size = 0.5f;

@@ -60,9 +60,9 @@ TEST_F(IncomeTest, APopUpShowsItsBuildingsIncomeAndRisesAway) {
     GameObject& popUp = *popUps.front();
     EXPECT_EQ(popUp.parent()->name, "Cheese");
     EXPECT_EQ(popUp.GetComponent<Text>()->text, "+3");
-    float startY = popUp.transform().localPosition.y;
+    float startY = popUp.transform().localPosition().y;
     Seconds(0.5f);
-    EXPECT_GT(popUp.transform().localPosition.y, startY);
+    EXPECT_GT(popUp.transform().localPosition().y, startY);
     EXPECT_LT(popUp.GetComponent<Text>()->color.a, 1);
 }
 
@@ -167,19 +167,19 @@ TEST_F(IncomeTest, UntappedBubblesKeepDriftingOnScreenAndNeverPileUp) {
             ASSERT_LE(All("income(Clone)").size(), 8u);
             // Once grown, every bubble is whole on screen.
             for (GameObject* b : bubbles) {
-                bool grown = b->transform().localScale.x >= 1;
+                bool grown = b->transform().localScale().x >= 1;
                 ASSERT_TRUE(!grown || OnScreen(*b)) << second;
             }
         }
         EXPECT_EQ(most, 4 * Income::kMostBubbles);
         // Long past their first targets, they still move.
         std::vector<Vec3> before;
-        for (GameObject* b : Bubbles()) before.push_back(b->transform().localPosition);
+        for (GameObject* b : Bubbles()) before.push_back(b->transform().localPosition());
         Seconds(0.5f);
         std::vector<GameObject*> after = Bubbles();
         int moving = 0;
         for (size_t i = 0; i < before.size() && i < after.size(); ++i)
-            if (!(after[i]->transform().localPosition == before[i])) ++moving;
+            if (!(after[i]->transform().localPosition() == before[i])) ++moving;
         EXPECT_GE(moving, 10);
         app.reset();
     }

@@ -71,7 +71,7 @@ class SignInTest : public ::testing::Test {
         town.signOpen = [this] {
             ++opened;
             Find("sign")->SetActive(true);
-            Find("sign")->transform().localScale = {1, 1, 1};
+            Find("sign")->transform().SetLocalScale({1, 1, 1});
         };
         town.signClose = [this] { Find("sign")->SetActive(false); };
         BuildSignInPanel(root, data, std::move(town));
@@ -204,7 +204,7 @@ TEST_F(SignInTest, ASecondVisitOnTheDayOfAClaimOnlyPulsesTheMarker) {
     Time::timeScale = 0;
     Press("checkedIn");
     Seconds(0.15f);
-    EXPECT_GT(Find("checkedIn")->transform().localScale.x, 1.05f);
+    EXPECT_GT(Find("checkedIn")->transform().localScale().x, 1.05f);
     Time::timeScale = 1;
     EXPECT_EQ(Played("click"), 1);
     EXPECT_EQ(Played("get"), 0);
@@ -274,13 +274,13 @@ TEST_F(SignInTest, TodaysEntryPulsesOnGameTime) {
     Transform& entry = Find("1")->transform();
     Time::timeScale = 0;
     Seconds(2);
-    EXPECT_FLOAT_EQ(entry.localScale.x, 1);
+    EXPECT_FLOAT_EQ(entry.localScale().x, 1);
     Time::timeScale = 1;
     Seconds(1.65f);  // 1.5 s rest, then into the first beat
-    EXPECT_GT(entry.localScale.x, 1.03f);
+    EXPECT_GT(entry.localScale().x, 1.03f);
     Seconds(1.2f);  // two beats and the shrink back are over
-    EXPECT_NEAR(entry.localScale.x, 1, 1e-3);
-    EXPECT_FLOAT_EQ(Find("2")->transform().localScale.x, 1);
+    EXPECT_NEAR(entry.localScale().x, 1, 1e-3);
+    EXPECT_FLOAT_EQ(Find("2")->transform().localScale().x, 1);
 }
 
 }  // namespace

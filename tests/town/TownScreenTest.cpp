@@ -23,8 +23,8 @@ class TownScreenTest : public TownFixture {
         return count;
     }
     static void ExpectAt(const GameObject& o, Vec3 want) {
-        EXPECT_NEAR(o.transform().localPosition.x, want.x, 1e-3) << o.name;
-        EXPECT_NEAR(o.transform().localPosition.y, want.y, 1e-3) << o.name;
+        EXPECT_NEAR(o.transform().localPosition().x, want.x, 1e-3) << o.name;
+        EXPECT_NEAR(o.transform().localPosition().y, want.y, 1e-3) << o.name;
     }
 };
 
@@ -32,7 +32,7 @@ TEST_F(TownScreenTest, TutorialPointerLeadsFromTheBuildButtonToTheStartButton) {
     StartTown();
     GameObject& hand = Menus().hand->gameObject();
     ASSERT_TRUE(hand.activeSelf());
-    Vec3 start = hand.transform().localPosition;
+    Vec3 start = hand.transform().localPosition();
     Press("Bread");
     Seconds(0.6f);
     ExpectAt(hand, start);
@@ -40,10 +40,10 @@ TEST_F(TownScreenTest, TutorialPointerLeadsFromTheBuildButtonToTheStartButton) {
     Press("Cheese");
     Seconds(0.6f);
     Vec3 below{0, 20, 0};
-    ExpectAt(hand, Find("buildBtn")->transform().localPosition - below);
+    ExpectAt(hand, Find("buildBtn")->transform().localPosition() - below);
     Press("buildBtn");
     Seconds(0.6f);
-    ExpectAt(hand, Menus().startGame->transform().localPosition - below);
+    ExpectAt(hand, Menus().startGame->transform().localPosition() - below);
     EXPECT_TRUE(hand.activeSelf());
 }
 
@@ -73,18 +73,18 @@ TEST_F(TownScreenTest, BuiltBuildingGoesUpThenKeepsWorking) {
     float widest = 0;
     for (int i = 0; i < 40; ++i) {
         Frames(1);
-        widest = std::max(widest, picture.localScale.x);
+        widest = std::max(widest, picture.localScale().x);
     }
     EXPECT_GT(widest, 1.02f);
     EXPECT_LT(widest, 1.25f);
     Seconds(0.5f);
-    EXPECT_EQ(picture.localScale.x, 1);
+    EXPECT_EQ(picture.localScale().x, 1);
     // And the next beat comes.
     Seconds(1.9f);
     widest = 0;
     for (int i = 0; i < 30; ++i) {
         Frames(1);
-        widest = std::max(widest, picture.localScale.x);
+        widest = std::max(widest, picture.localScale().x);
     }
     EXPECT_GT(widest, 1.02f);
 }

@@ -42,7 +42,7 @@ TEST_F(TweenLifetime, TweensOfARemovedObjectDieQuietlyWithoutTouchingIt) {
     EXPECT_FALSE(fade.IsActive());
     EXPECT_FALSE(kept.IsActive());
     EXPECT_FALSE(seq.IsActive());
-    EXPECT_EQ(other.transform().localScale.x, 2);
+    EXPECT_EQ(other.transform().localScale().x, 2);
     EXPECT_EQ(engine.part<TweenManager>().size(), 0u);
     // Fields that outlive their tweens stay safe to use.
     fade.Restart();
@@ -62,24 +62,24 @@ TEST_F(TweenLifetime, KillStopsAtOnceOrFinishesFirst) {
     Run(30);
     EXPECT_EQ(Tween::KillTweensOf(a), 2);
     EXPECT_FALSE(aScale.IsActive());
-    const Vec3 stopped = a.transform().localPosition;
+    const Vec3 stopped = a.transform().localPosition();
     Run(30);
-    EXPECT_EQ(a.transform().localPosition, stopped);
+    EXPECT_EQ(a.transform().localPosition(), stopped);
     EXPECT_EQ(aDone, 0);
-    EXPECT_EQ(b.transform().localPosition.x, 10);
+    EXPECT_EQ(b.transform().localPosition().x, 10);
 
     DOLocalMoveX(a.transform(), -5, 1).OnComplete([&] { ++aDone; });
     EXPECT_EQ(Tween::KillTweensOf(a, true), 1);
-    EXPECT_EQ(a.transform().localPosition.x, -5);
+    EXPECT_EQ(a.transform().localPosition().x, -5);
     EXPECT_EQ(aDone, 1);
 
     TweenHandle own = DOLocalMoveX(b.transform(), 0, 1);
     Run(1);
     own.Kill();
     EXPECT_FALSE(own.IsActive());
-    const float x = b.transform().localPosition.x;
+    const float x = b.transform().localPosition().x;
     Run(10);
-    EXPECT_EQ(b.transform().localPosition.x, x);
+    EXPECT_EQ(b.transform().localPosition().x, x);
 }
 
 TEST_F(TweenLifetime, ATweenMadeByACallbackStartsOnTheNextUpdate) {
@@ -91,9 +91,9 @@ TEST_F(TweenLifetime, ATweenMadeByACallbackStartsOnTheNextUpdate) {
     });
     Run(30);
     EXPECT_TRUE(second.IsPlaying());
-    EXPECT_EQ(t.localPosition.y, 0);
+    EXPECT_EQ(t.localPosition().y, 0);
     Run(1);
-    EXPECT_NEAR(t.localPosition.y, 1.0f / 30, 1e-4);
+    EXPECT_NEAR(t.localPosition().y, 1.0f / 30, 1e-4);
 }
 
 }  // namespace

@@ -14,19 +14,19 @@ TEST_F(TweenPlayback, MovesLandExactlyOnTheirEndAtTheirDuration) {
     auto& local = GameObject::Create("local");
     TweenHandle move = DOLocalMove(local.transform(), {2, 4, 0}, 1.0f);
     auto& parent = GameObject::Create("parent");
-    parent.transform().localPosition = {10, 0, 0};
-    parent.transform().localRotation = 90;
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalRotation(90);
     auto& world = GameObject::Create("world", &parent);
     DOMove(world.transform(), {1, 2, 0}, 1.0f);
 
     Run(30);
     // The library's default ease is out-quad: three quarters of the way at half time.
-    EXPECT_NEAR(local.transform().localPosition.x, 1.5f, 1e-4);
+    EXPECT_NEAR(local.transform().localPosition().x, 1.5f, 1e-4);
     Run(29);
     EXPECT_TRUE(move.IsPlaying());
-    EXPECT_NE(local.transform().localPosition, (Vec3{2, 4, 0}));
+    EXPECT_NE(local.transform().localPosition(), (Vec3{2, 4, 0}));
     Run(1);
-    EXPECT_EQ(local.transform().localPosition, (Vec3{2, 4, 0}));
+    EXPECT_EQ(local.transform().localPosition(), (Vec3{2, 4, 0}));
     EXPECT_NEAR(world.transform().position().x, 1, 1e-4);
     EXPECT_NEAR(world.transform().position().y, 2, 1e-4);
     EXPECT_FALSE(move.IsActive());
@@ -35,7 +35,7 @@ TEST_F(TweenPlayback, MovesLandExactlyOnTheirEndAtTheirDuration) {
     // 50 float frames of 1/50 s add up a hair short of 1 s; the tween still ends on frame 50.
     TweenHandle slow = DOLocalMoveX(local.transform(), 0, 1.0f);
     Run(50, 1.0f / 50);
-    EXPECT_EQ(local.transform().localPosition.x, 0);
+    EXPECT_EQ(local.transform().localPosition().x, 0);
     EXPECT_FALSE(slow.IsActive());
 }
 
@@ -60,7 +60,7 @@ TEST_F(TweenPlayback, LoopsRestartPingPongOrStackTheirChange) {
         const int first = frame;
         for (auto [at, x] : c.samples) {
             Run(first + at - frame);
-            EXPECT_NEAR(o.transform().localPosition.x, x, 1e-3) << "at frame " << at;
+            EXPECT_NEAR(o.transform().localPosition().x, x, 1e-3) << "at frame " << at;
         }
         EXPECT_FALSE(tween.IsActive());
     }
@@ -75,9 +75,9 @@ TEST_F(TweenPlayback, RotationTakesTheFullTurnAndAnEndlessSpinnerKeepsAdding) {
                            .SetLoops(-1, LoopType::Incremental)
                            .SetAutoKill(false);
     Run(30);
-    EXPECT_NEAR(star.transform().localRotation, 180, 1e-3);
+    EXPECT_NEAR(star.transform().localRotation(), 180, 1e-3);
     Run(150);
-    EXPECT_NEAR(spinner.transform().localRotation, 540, 1e-3);
+    EXPECT_NEAR(spinner.transform().localRotation(), 540, 1e-3);
     EXPECT_TRUE(spin.IsPlaying());
 }
 
@@ -88,12 +88,12 @@ TEST_F(TweenPlayback, TimeScaleZeroFreezesScaledTweensButNotUnscaledOnes) {
     DOLocalMoveX(unscaled.transform(), 10, 1).SetEase(Ease::Linear).SetUpdate(true);
     Time::timeScale = 0;
     Run(30);
-    EXPECT_EQ(scaled.transform().localPosition.x, 0);
-    EXPECT_NEAR(unscaled.transform().localPosition.x, 5, 1e-3);
+    EXPECT_EQ(scaled.transform().localPosition().x, 0);
+    EXPECT_NEAR(unscaled.transform().localPosition().x, 5, 1e-3);
     Time::timeScale = 1;
     Run(30);
-    EXPECT_NEAR(scaled.transform().localPosition.x, 5, 1e-3);
-    EXPECT_EQ(unscaled.transform().localPosition.x, 10);
+    EXPECT_NEAR(scaled.transform().localPosition().x, 5, 1e-3);
+    EXPECT_EQ(unscaled.transform().localPosition().x, 10);
 }
 
 TEST_F(TweenPlayback, KeptTweenRestartsFromTheValuesOfItsFirstPlay) {
@@ -101,23 +101,23 @@ TEST_F(TweenPlayback, KeptTweenRestartsFromTheValuesOfItsFirstPlay) {
     Transform& t = panel.transform();
     TweenHandle open =
         DOLocalMoveX(t, 10, 1).SetEase(Ease::Linear).SetAutoKill(false).SetUpdate(true).Pause();
-    t.localPosition.x = 2;  // after creation but before the first play: this is the start
+    t.SetLocalPosition({2, 0, 0});  // after creation but before the first play: this is the start
     Run(10);
-    EXPECT_EQ(t.localPosition.x, 2);
+    EXPECT_EQ(t.localPosition().x, 2);
     EXPECT_FALSE(open.IsPlaying());
 
     open.Restart();
     Run(60);
-    EXPECT_EQ(t.localPosition.x, 10);
+    EXPECT_EQ(t.localPosition().x, 10);
     EXPECT_TRUE(open.IsComplete());
 
-    t.localPosition.x = 7;
+    t.SetLocalPosition({7, 0, 0});
     Run(5);
-    EXPECT_EQ(t.localPosition.x, 7);  // a finished tween leaves its property alone
+    EXPECT_EQ(t.localPosition().x, 7);  // a finished tween leaves its property alone
     open.Restart();
-    EXPECT_EQ(t.localPosition.x, 2);
+    EXPECT_EQ(t.localPosition().x, 2);
     Run(30);
-    EXPECT_NEAR(t.localPosition.x, 6, 1e-3);
+    EXPECT_NEAR(t.localPosition().x, 6, 1e-3);
 }
 
 }  // namespace

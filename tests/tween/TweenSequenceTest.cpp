@@ -27,15 +27,15 @@ TEST_F(TweenSequences, ItemsPlayInTimelineOrderAndReadTheirStartWhenReached) {
             .Append(DOScale(t, 2, 0.5f).SetEase(Ease::Linear).OnComplete(Note("scaled")))
             .OnComplete(Note("done"));
     Run(45);
-    EXPECT_EQ(t.localPosition.x, 1);
-    EXPECT_EQ(t.localScale.x, 1);
-    t.localScale = {3, 3, 3};  // the scale has not started yet, so it starts from here
-    t.localPosition.x = 5;     // the move is over, so it leaves this alone
+    EXPECT_EQ(t.localPosition().x, 1);
+    EXPECT_EQ(t.localScale().x, 1);
+    t.SetLocalScale({3, 3, 3});     // the scale has not started yet, so it starts from here
+    t.SetLocalPosition({5, 0, 0});  // the move is over, so it leaves this alone
     Run(30);
-    EXPECT_NEAR(t.localScale.x, 2.5f, 1e-3);
-    EXPECT_EQ(t.localPosition.x, 5);
+    EXPECT_NEAR(t.localScale().x, 2.5f, 1e-3);
+    EXPECT_EQ(t.localPosition().x, 5);
     Run(15);
-    EXPECT_EQ(t.localScale.x, 2);
+    EXPECT_EQ(t.localScale().x, 2);
     EXPECT_EQ(log, (std::vector<std::string>{"moved@30", "callback@60", "scaled@90", "done@90"}));
     EXPECT_FALSE(seq.IsActive());
 }
@@ -56,12 +56,12 @@ TEST_F(TweenSequences, EachLoopReplaysNestedTweensAndTheirCallbacks) {
         .AppendCallback([&] { ++passes; })
         .SetLoops(3);
     Run(60);
-    EXPECT_EQ(t.localScale.x, 1.5f);
+    EXPECT_EQ(t.localScale().x, 1.5f);
     Run(10);
     // The finished pulse leaves the scale to the shrink (started the frame after it ended).
-    EXPECT_NEAR(t.localScale.x, 1.5f - 0.5f * 10 / 15, 1e-3);
+    EXPECT_NEAR(t.localScale().x, 1.5f - 0.5f * 10 / 15, 1e-3);
     Run(10);
-    EXPECT_EQ(t.localScale.x, 1);
+    EXPECT_EQ(t.localScale().x, 1);
     Run(145);
     EXPECT_EQ(pulses, 3);
     EXPECT_EQ(passes, 3);
@@ -79,10 +79,10 @@ TEST_F(TweenSequences, AnInstantItemFiresOncePerLoopWhenReached) {
         .SetLoops(3);
     Run(45);
     EXPECT_EQ(snaps, 1);
-    EXPECT_EQ(t.localScale.x, 0);
+    EXPECT_EQ(t.localScale().x, 0);
     Run(30);
     EXPECT_EQ(snaps, 1);  // the second loop has not reached it yet
-    EXPECT_EQ(t.localScale.x, 1);
+    EXPECT_EQ(t.localScale().x, 1);
     Run(105);
     EXPECT_EQ(snaps, 3);
 }
@@ -96,11 +96,11 @@ TEST_F(TweenSequences, RestartRewindsToTheStartOfTheFirstItem) {
                           .Append(DOLocalMoveX(t, 3, 0.5f).SetEase(Ease::Linear))
                           .SetAutoKill(false);
     Run(60);
-    EXPECT_EQ(t.localPosition.x, 3);
+    EXPECT_EQ(t.localPosition().x, 3);
     seq.Restart();
-    EXPECT_EQ(t.localPosition.x, 0);
+    EXPECT_EQ(t.localPosition().x, 0);
     Run(45);
-    EXPECT_NEAR(t.localPosition.x, 2, 1e-3);
+    EXPECT_NEAR(t.localPosition().x, 2, 1e-3);
 }
 
 TEST_F(TweenSequences, MisuseIsRefused) {

@@ -92,7 +92,7 @@ TEST_F(CanvasDrawTest, ScalingPanelShrinksItsTextAndAClosedOneDrawsNothing) {
     for (Case c :
          {Case{1, 1, 60, 1}, Case{0.5f, 1, 30, 1}, Case{0.37f, 1, 30, 0.5f / 0.37f},
           Case{1.1f, 1, 60, 1 / 1.1f}, Case{1.5f, 1, 101, 1.68179f / 1.5f}, Case{0, 0, 0, 1}}) {
-        panel.transform().localScale = {c.scale, c.scale, 1};
+        panel.transform().SetLocalScale({c.scale, c.scale, 1});
         RecordingDevice device({1080, 1920});
         canvas->Draw(device);
         ASSERT_EQ(device.sprites.size(), c.sprites) << c.scale;

@@ -79,7 +79,7 @@ TEST_F(RectTransformTest, LayoutFollowsAnchorsPivotPositionAndParentScaleOnEvery
         {"parent scale shrinks offset and size about the parent pivot",
          {1080, 1920},
          [](RectTransform& p, RectTransform& c) {
-             p.transform().localScale = {0.5f, 0.5f, 1};
+             p.transform().SetLocalScale({0.5f, 0.5f, 1});
              c.SetAnchoredPosition({100, 0});
              c.sizeDelta = {200, 100};
          },
@@ -122,7 +122,7 @@ TEST_F(RectTransformTest, LayoutFollowsAnchorsPivotPositionAndParentScaleOnEvery
 TEST_F(RectTransformTest, HitTestHonoursRotationAndScaleAboutThePivot) {
     // A 400 x 40 bar standing upright after a quarter turn about its centre.
     RectTransform& bar = Box("bar", canvasRect(), {0, 0}, {400, 40});
-    bar.transform().localRotation = 90;
+    bar.transform().SetLocalRotation(90);
     ExpectRectNear(bar.ScreenRect(), {520, 760, 40, 400}, "rotated bounds");
     EXPECT_TRUE(bar.Contains({540, 960 - 150}));
     EXPECT_FALSE(bar.Contains({540 + 150, 960}));
@@ -130,12 +130,12 @@ TEST_F(RectTransformTest, HitTestHonoursRotationAndScaleAboutThePivot) {
     // Scale about a left pivot keeps the left edge and doubles to the right.
     RectTransform& knob = Box("knob", canvasRect(), {0, 0}, {100, 100});
     knob.pivot = {0, 0.5f};
-    knob.transform().localScale = {2, 2, 1};
+    knob.transform().SetLocalScale({2, 2, 1});
     EXPECT_TRUE(knob.Contains({540 + 190, 960}));
     EXPECT_FALSE(knob.Contains({540 - 10, 960}));
 
     // A closed panel (scale 0) covers nothing.
-    knob.transform().localScale = {0, 0, 1};
+    knob.transform().SetLocalScale({0, 0, 1});
     EXPECT_FALSE(knob.Contains({540, 960}));
 }
 
