@@ -105,7 +105,7 @@ void BM_RawBox2DStep(benchmark::State& state) {
 GameObject& AdapterBox(const char* name, Rect r, GameObject& parent) {
     auto& o = GameObject::Create(name, &parent);
     o.transform().SetLocalPosition({r.center.x, r.center.y, 0});
-    o.AddComponent<BoxCollider2D>().size = r.size;
+    o.AddComponent<BoxCollider2D>().SetSize(r.size);
     return o;
 }
 
@@ -127,9 +127,9 @@ void BM_AdapterStep(benchmark::State& state) {
         rb.isBullet = true;
         rb.SetVelocity(BallVelocity(i));
         auto& circle = ball.AddComponent<CircleCollider2D>();
-        circle.radius = kBallRadius;
-        circle.friction = 0;
-        circle.restitution = 1;
+        circle.SetRadius(kBallRadius);
+        circle.SetFriction(0);
+        circle.SetRestitution(1);
     }
     engine.Frame(0.001f);  // wakes the components; too short for a physics step
     PhysicsWorld& physics = engine.part<PhysicsWorld>();

@@ -12,17 +12,17 @@ void BuildArena(GameObject& plate) {
     auto& sizer = arena.AddComponent<ColliderSize>();
     auto wall = [&arena] {
         auto& c = arena.AddComponent<BoxCollider2D>();
-        c.restitution = 1;
-        c.friction = 0;
-        c.layer = Layers::Wall;
+        c.SetRestitution(1);
+        c.SetFriction(0);
+        c.SetLayer(Layers::Wall);
         return &c;
     };
     sizer.one = wall();
     sizer.two = wall();
     sizer.three = wall();
     sizer.four = wall();
-    sizer.four->isTrigger = true;
-    sizer.four->layer = Layers::LoseArea;
+    sizer.four->SetTrigger(true);
+    sizer.four->SetLayer(Layers::LoseArea);
     sizer.plate = &plate;
 }
 

@@ -106,7 +106,7 @@ void Ball::ReplaceWithNormalBall() {
     paddle.Spawn(paddle.ballTemplate, transform().position());
     paddle.ShootBall();
     // Out of the simulation at once, so it cannot score again before it is gone.
-    rb->enabled = false;
+    rb->SetEnabled(false);
     GameObject::Destroy(gameObject());
 }
 

@@ -39,10 +39,10 @@ void BallBody(GameObject& root, const std::string& sprite) {
     body.freezeRotation = true;
     body.gravityScale = 0;
     auto& shape = root.AddComponent<CircleCollider2D>();
-    shape.radius = kBallRadius;
-    shape.restitution = 1;
-    shape.friction = 0;
-    shape.layer = Layers::Ball;
+    shape.SetRadius(kBallRadius);
+    shape.SetRestitution(1);
+    shape.SetFriction(0);
+    shape.SetLayer(Layers::Ball);
 }
 
 // kind is empty for the normal ball.
@@ -74,10 +74,10 @@ void Pickup(GameObject& root, const BallKind& kind) {
     body.gravityScale = 0;
     body.SetVelocity({0, -kPropFallSpeed});
     auto& shape = root.AddComponent<CircleCollider2D>();
-    shape.radius = kPropSize / 2;
-    shape.restitution = 0;
-    shape.friction = 0;
-    shape.layer = Layers::Prop;
+    shape.SetRadius(kPropSize / 2);
+    shape.SetRestitution(0);
+    shape.SetFriction(0);
+    shape.SetLayer(Layers::Prop);
     root.AddComponent<Prop>().prop_Type = kind.type;
 }
 

@@ -40,14 +40,14 @@ void ColliderSize::Fit() {
     float h = rt.y;
     float unit = worldWidth / w;  // world units per canvas unit
     transform().SetLocalScale({unit, unit, 1});
-    one->offset = {0, h / 2 - 170};
-    one->size = {w, 200};
-    two->offset = {w / 2 + 100, 0};
-    two->size = {200, h};
-    three->offset = {-(w / 2 + 100), 0};
-    three->size = {200, h};
-    four->offset = {0, -(h / 2 + 40)};
-    four->size = {2000, 200};
+    one->SetOffset({0, h / 2 - 170});
+    one->SetSize({w, 200});
+    two->SetOffset({w / 2 + 100, 0});
+    two->SetSize({200, h});
+    three->SetOffset({-(w / 2 + 100), 0});
+    three->SetSize({200, h});
+    four->SetOffset({0, -(h / 2 + 40)});
+    four->SetSize({2000, 200});
 }
 
 void ColliderSize::OnTriggerEnter(Collider& other) {

@@ -98,7 +98,7 @@ void GameBtnManager::EasyAd() {
     scale = kEasyPlateScale;
     bcSize = kEasyPlateWidth;
     DOScale(plate->transform(), scale, kPanelTime);
-    bc->size = {bcSize, kPlateSize.y};
+    bc->SetSize({bcSize, kPlateSize.y});
     EasyClose();
     GameObject& effect = Templates::Instantiate(eff, plate->transform().position(), plate);
     // The effect is drawn in the paddle's own units, so it grows along with the board.

@@ -39,10 +39,10 @@ void BuildBrick(GameObject& root, const BrickCell& cell) {
     label.color = Palette::kCream;
     label.sortingOrder = 1;
     auto& shape = brick.AddComponent<BoxCollider2D>();
-    shape.size = cell.size;
-    shape.layer = Layers::Brick;
-    shape.restitution = 1;
-    shape.friction = 0;
+    shape.SetSize(cell.size);
+    shape.SetLayer(Layers::Brick);
+    shape.SetRestitution(1);
+    shape.SetFriction(0);
     auto& block = brick.AddComponent<Block>();
     block.tm = &label;
     block.sr = &sprite;

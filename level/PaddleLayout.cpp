@@ -35,10 +35,10 @@ GameObject& BuildPlate(const DataManager& data, int skin) {
     sprite.size = kPlateSize;
     plate.AddComponent<Rigidbody2D>().isKinematic = true;
     auto& shape = plate.AddComponent<BoxCollider2D>();
-    shape.size = kPlateSize;
-    shape.restitution = 1;
-    shape.friction = 0;
-    shape.layer = Layers::Paddle;
+    shape.SetSize(kPlateSize);
+    shape.SetRestitution(1);
+    shape.SetFriction(0);
+    shape.SetLayer(Layers::Paddle);
     plate.AddComponent<AudioSource>();
     auto& eat = plate.AddComponent<EatSound>();
     GameObject& ballPos = GameObject::Create("ballPos", &plate);

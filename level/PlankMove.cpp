@@ -177,8 +177,8 @@ void PlankMove::LongBoard() {
     const GameBtnManager* menus = GameBtnManager::Instance;
     float base = menus ? menus->scale : 1;
     DOScale(transform(), Vec3{base + kLongBoardGrowth, 1, 1}, kWidenSeconds);
-    if (bc && base == 1.0f) bc->size = {kLongBoardWidth, kPlateSize.y};
-    if (bc && base == kEasyPlateScale) bc->size = {kEasyLongBoardWidth, kPlateSize.y};
+    if (bc && base == 1.0f) bc->SetSize({kLongBoardWidth, kPlateSize.y});
+    if (bc && base == kEasyPlateScale) bc->SetSize({kEasyLongBoardWidth, kPlateSize.y});
     Invoke("Narrow", kLongBoardSeconds, [this] { Narrow(); });
 }
 
@@ -186,7 +186,7 @@ void PlankMove::Narrow() {
     const GameBtnManager* menus = GameBtnManager::Instance;
     float base = menus ? menus->scale : 1;
     DOScale(transform(), base, kWidenSeconds);
-    if (bc) bc->size = {menus ? menus->bcSize : kPlateSize.x, kPlateSize.y};
+    if (bc) bc->SetSize({menus ? menus->bcSize : kPlateSize.x, kPlateSize.y});
 }
 
 }  // namespace bt

@@ -162,7 +162,8 @@ void MainBtnManager::BuildTweens() {
     buildOpenTween = PanelTweens::Opening(*buildPanel);
     buildCloseTween = PanelTweens::Closing(*buildPanel);
     // The gallery's list only scrolls once the panel has stopped growing.
-    propOpenTween = PanelTweens::Opening(*propPanel).OnComplete([this] { propSr->enabled = true; });
+    propOpenTween =
+        PanelTweens::Opening(*propPanel).OnComplete([this] { propSr->SetEnabled(true); });
     propCloseTween = PanelTweens::Closing(*propPanel);
 }
 
@@ -429,7 +430,7 @@ void MainBtnManager::PropOpen() {
 
 void MainBtnManager::PropClose() {
     Play("click");
-    propSr->enabled = false;
+    propSr->SetEnabled(false);
     ClosePanel(propCloseTween);
     openProp->SetActive(false);
 }

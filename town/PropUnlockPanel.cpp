@@ -106,7 +106,7 @@ PropPanel BuildPropPanel(RectTransform& parent, std::function<void()> propClose)
 
     RectTransform& view = Place("propSr", panel, {0.5f, 1}, kListSize, {0, kListY});
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
-    scroll.enabled = false;
+    scroll.SetEnabled(false);
     RectTransform& content = UI::Create("content", view);
     content.SetAnchorsStretch();
     scroll.content = &content;

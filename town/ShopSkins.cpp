@@ -99,7 +99,7 @@ void ShopSkins::ApplyAffordability(size_t index, int balance) {
     bool enough = balance >= skins().price[index];
     btnList[index]->interactable = enough;
     textList[index]->color = enough ? kEnough : kShort;
-    outList[index]->enabled = enough;
+    outList[index]->SetEnabled(enough);
 }
 
 void ShopSkins::FixedUpdate() {

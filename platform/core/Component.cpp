@@ -9,8 +9,14 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    EnabledChanged();
+}
+
 bool Component::isActiveAndEnabled() const {
-    return enabled && owner_->activeInHierarchy();
+    return enabled_ && owner_->activeInHierarchy();
 }
 
 namespace {

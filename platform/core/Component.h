@@ -26,7 +26,10 @@ class Component : public Object {
     // Enabled and on an object that is active in the hierarchy.
     [[nodiscard]] bool isActiveAndEnabled() const;
 
-    bool enabled = true;
+    // A disabled component is left out of the frame's hooks and of contact callbacks; a disabled
+    // collider or body leaves the simulation.
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
 
     virtual void Awake() {}
     virtual void Start() {}
@@ -53,6 +56,10 @@ class Component : public Object {
     void StopRoutine(const std::string& name);
     void StopAllRoutines();
 
+  protected:
+    // SetEnabled has just changed the flag.
+    virtual void EnabledChanged() {}
+
   private:
     friend class GameObject;
     friend class Engine;
@@ -60,6 +67,7 @@ class Component : public Object {
     friend T* ComponentCast(Component* from);
     GameObject* owner_ = nullptr;
     CastTable* casts_ = nullptr;  // of its dynamic type, found at the first ComponentCast
+    bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
 };

@@ -93,7 +93,7 @@ void Engine::StartPending() {
         if (c->gameObject().isDestroyed() || c->started_) continue;
         c->started_ = true;
         GameObject::TreeChanged();
-        if (!c->enabled) continue;
+        if (!c->enabled()) continue;
         c->OnEnable();
         c->Start();
     }
@@ -113,14 +113,14 @@ void Engine::ForEachActiveComponent(Fn&& fn) {
     }
     snapshot_.clear();
     for (Component* c : active_)
-        if (c->enabled) snapshot_.push_back(c);
+        if (c->enabled()) snapshot_.push_back(c);
     // Snapshot first: hooks may create objects; removals wait until the end of the frame. Every
     // object in it was active when it was taken; only a hook that changed the tree since makes
     // the walk up to its root worth it.
     const uint64_t version = GameObject::treeVersion();
     for (size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i];
-        if (c->enabled &&
+        if (c->enabled() &&
             (GameObject::treeVersion() == version || c->gameObject().activeInHierarchy()))
             fn(*c);
     }

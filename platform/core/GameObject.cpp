@@ -65,7 +65,7 @@ void GameObject::NotifyEnable() {
     // By index: a hook may add components or children, which hear it through their own Start.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.started_ && c.enabled) c.OnEnable();
+        if (c.started_ && c.enabled()) c.OnEnable();
     }
     for (size_t i = 0; i < children_.size(); ++i)
         if (children_[i]->active_) children_[i]->NotifyEnable();

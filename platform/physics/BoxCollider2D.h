@@ -9,7 +9,12 @@ class BoxCollider2D final : public Collider {
   public:
     BoxCollider2D() : Collider(false) {}
 
-    Vec2 size{1, 1};  // width and height in the object's own units
+    // Width and height in the object's own units.
+    [[nodiscard]] Vec2 size() const { return size_; }
+    void SetSize(Vec2 size) { Edit(size_, size); }
+
+  private:
+    Vec2 size_{1, 1};
 };
 
 }  // namespace bt

@@ -9,7 +9,12 @@ class CircleCollider2D final : public Collider {
   public:
     CircleCollider2D() : Collider(true) {}
 
-    float radius = 0.5f;  // in the object's own units
+    // In the object's own units.
+    [[nodiscard]] float radius() const { return radius_; }
+    void SetRadius(float radius) { Edit(radius_, radius); }
+
+  private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace bt

@@ -7,9 +7,9 @@
 
 namespace bt {
 
-// A collider's own fields as they were when its fixture was last built. Every static brick is
-// compared with its copy before every step, so the comparison is inline and reads the collider
-// and nothing else.
+// A collider's own fields as they were when its fixture was last built. Every moving collider is
+// compared with its copy before every step, and every static brick after any change in the
+// scene, so the comparison is inline and reads the collider and nothing else.
 struct ColliderSettings {
     bool enabled = false;
     bool trigger = false;
@@ -21,20 +21,20 @@ struct ColliderSettings {
     float restitution = 0;
 
     [[nodiscard]] static ColliderSettings Of(const Collider& c) {
-        return {c.enabled, c.isTrigger, c.isCircle(), c.layer,
-                c.offset,  SizeOf(c),   c.friction,   c.restitution};
+        return {c.enabled(), c.isTrigger(), c.isCircle(), c.layer(),
+                c.offset(),  SizeOf(c),     c.friction(), c.restitution()};
     }
 
     [[nodiscard]] bool Matches(const Collider& c) const {
-        return c.enabled == enabled && c.isTrigger == trigger && c.layer == layer &&
-               SameBits(c.offset, offset) && SameBits(SizeOf(c), size) &&
-               SameBits(c.friction, friction) && SameBits(c.restitution, restitution);
+        return c.enabled() == enabled && c.isTrigger() == trigger && c.layer() == layer &&
+               SameBits(c.offset(), offset) && SameBits(SizeOf(c), size) &&
+               SameBits(c.friction(), friction) && SameBits(c.restitution(), restitution);
     }
 
   private:
     [[nodiscard]] static Vec2 SizeOf(const Collider& c) {
-        if (c.isCircle()) return {static_cast<const CircleCollider2D&>(c).radius, 0};
-        return static_cast<const BoxCollider2D&>(c).size;
+        if (c.isCircle()) return {static_cast<const CircleCollider2D&>(c).radius(), 0};
+        return static_cast<const BoxCollider2D&>(c).size();
     }
 };
 

@@ -27,7 +27,7 @@ void ForEachReceiver(GameObject& object, Fn&& fn) {
     for (size_t i = 0; i < count; ++i) {
         if (object.isDestroyed() || !object.activeInHierarchy()) return;
         Component& c = *object.components()[i];
-        if (c.enabled) fn(c);
+        if (c.enabled()) fn(c);
     }
 }
 

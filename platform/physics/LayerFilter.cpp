@@ -11,8 +11,8 @@ LayerFilter::LayerFilter() {
 bool LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     // The collider's own layer is safe to read here: every layer change is built into its
     // fixture before the step that calls this.
-    int la = reinterpret_cast<Collider*>(a->GetUserData().pointer)->layer;
-    int lb = reinterpret_cast<Collider*>(b->GetUserData().pointer)->layer;
+    int la = reinterpret_cast<Collider*>(a->GetUserData().pointer)->layer();
+    int lb = reinterpret_cast<Collider*>(b->GetUserData().pointer)->layer();
     return IsLayer(la) && IsLayer(lb) && Get(la, lb);
 }
 

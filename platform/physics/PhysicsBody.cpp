@@ -29,7 +29,7 @@ Vec2 Rotate(Vec2 v, float radians) {
 
 PhysicsBody::PhysicsBody(b2World& world, GameObject& owner, Rigidbody2D* rigidbody)
     : owner_(owner), rigidbody_(rigidbody), pose_(WorldPose::Of(owner)), world_(world) {
-    enabled_ = pose_.active && (!rigidbody_ || rigidbody_->enabled);
+    enabled_ = pose_.active && (!rigidbody_ || rigidbody_->enabled());
     b2BodyDef def;
     def.position = ToB2(pose_.position);
     def.angle = pose_.rotation * kDegToRad;
@@ -87,7 +87,7 @@ void PhysicsBody::ApplyMotion(const Motion& wanted) {
 void PhysicsBody::BeforeStep(float seconds) {
     WorldPose pose = WorldPose::Of(owner_);
     bool wasEnabled = enabled_;
-    bool enabled = pose.active && (!rigidbody_ || rigidbody_->enabled);
+    bool enabled = pose.active && (!rigidbody_ || rigidbody_->enabled());
     if (enabled != wasEnabled) {
         body_->SetEnabled(enabled);
         enabled_ = enabled;

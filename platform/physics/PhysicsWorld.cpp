@@ -21,12 +21,18 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-// What the static bodies' poses were last checked against: the followed transforms' edits and
-// the object tree's version (parents and active flags).
-struct PlacementStamp {
-    uint64_t edits = ~uint64_t{0};
+// Everything a static body can change with, counted: the edits of the followed transforms and of
+// the colliders, and the object tree's version (parents and active flags). While the count stays
+// the same, no static body needs looking at.
+struct StaticsStamp {
+    uint64_t transforms = ~uint64_t{0};
+    uint64_t colliders = ~uint64_t{0};
     uint64_t tree = ~uint64_t{0};
-    friend bool operator==(const PlacementStamp&, const PlacementStamp&) = default;
+    friend bool operator==(const StaticsStamp&, const StaticsStamp&) = default;
+
+    [[nodiscard]] static StaticsStamp Now() {
+        return {Transform::FollowedEdits(), Collider::Edits(), GameObject::treeVersion()};
+    }
 };
 
 void CheckLayer(int layer) {
@@ -43,7 +49,7 @@ class CircleQuery final : public b2QueryCallback {
     }
     bool ReportFixture(b2Fixture* fixture) override {
         auto* collider = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-        int layer = collider->layer;
+        int layer = collider->layer();
         if (!LayerFilter::IsLayer(layer) || !((mask_ >> layer) & 1u)) return true;
         if (b2TestOverlap(&circle_, 0, fixture->GetShape(), 0, where_,
                           fixture->GetBody()->GetTransform()))
@@ -149,7 +155,7 @@ struct PhysicsWorld::Impl {
     std::array<std::string, kLayerCount> names;
     std::vector<Weak<Collider>> waiting;  // colliders whose body must be found again
     bool refilter = false;
-    PlacementStamp placementSeen;
+    StaticsStamp staticsSeen;  // when the static bodies were last looked at
     // Last, so that bodies go before the listener and the world they report to. Static bodies
     // apart: they are checked differently, and only moving ones write back after a step.
     std::vector<Static> statics;
@@ -169,14 +175,13 @@ void PhysicsWorld::Step(float seconds) {
         for (auto& b : m.movers) b->Refilter();
         m.refilter = false;
     }
-    // Poses of static bodies are looked at only when a followed transform or the tree changed.
-    PlacementStamp now{Transform::FollowedEdits(), GameObject::treeVersion()};
-    bool placed = now != m.placementSeen;
-    m.placementSeen = now;
-    for (Impl::Static& s : m.statics) {
-        if (!s.watch.Changed(placed)) continue;
-        s.body->BeforeStep(seconds);
-        s.watch.Refresh();
+    if (StaticsStamp now = StaticsStamp::Now(); now != m.staticsSeen) {
+        m.staticsSeen = now;
+        for (Impl::Static& s : m.statics) {
+            if (!s.watch.Changed()) continue;
+            s.body->BeforeStep(seconds);
+            s.watch.Refresh();
+        }
     }
     for (auto& b : m.movers) b->BeforeStep(seconds);
     m.world.Step(seconds, kVelocityIterations, kPositionIterations);

@@ -8,8 +8,8 @@
 
 namespace bt {
 
-// Where an object sits in the world, read in a single walk up its parents. Every body reads its
-// pose this way before each step, so it is kept inline and spares the repeated parent walks of
+// Where an object sits in the world, read in a single walk up its parents. Bodies read their
+// poses this way before steps, so it is kept inline and spares the repeated parent walks of
 // Transform's own accessors; the composition is the same (scale, then rotate, then move).
 struct WorldPose {
     Vec2 position;       // world units

@@ -50,7 +50,7 @@ void Renderer::Render(const SceneManager& scenes, RenderDevice& device) {
     uint32_t seq = 0;
     for (const Drawable& d : drawables_) {
         Component* comp = d.component;
-        if (!comp->enabled) continue;
+        if (!comp->enabled()) continue;
         switch (d.kind) {
             case Drawable::kLayer: {
                 auto* layer = static_cast<ScreenLayer*>(comp);

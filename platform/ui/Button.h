@@ -34,7 +34,7 @@ class Button : public Component {
     bool interactable = true;
     ClickEvent onClick;
 
-    [[nodiscard]] bool IsInteractable() const { return interactable && enabled; }
+    [[nodiscard]] bool IsInteractable() const { return interactable && enabled(); }
     // Presses the button as a finger would: selected first, then the listeners; when not
     // interactable, nothing happens.
     void Press();

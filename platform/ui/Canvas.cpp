@@ -92,7 +92,7 @@ void Canvas::Walk(const Visitor& visit, const RectTransform::Layout& root,
 void Canvas::Draw(RenderDevice& device) {
     auto draw = [&](GameObject& o, const RectTransform::Layout& layout, const RectI* clip) {
         for (const auto& c : o.components())
-            if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled)
+            if (auto* g = ComponentCast<Graphic>(c.get()); g && g->enabled())
                 g->Draw(device, layout, clip);
     };
     RectTransform::Layout root = RectTransform::CanvasLayout();
@@ -118,7 +118,8 @@ Graphic* Canvas::Raycast(Vec2 screenPoint) const {
         if (clip && !Inside(*clip, screenPoint)) return;
         for (const auto& c : o.components()) {
             auto* g = ComponentCast<Graphic>(c.get());
-            if (g && g->enabled && g->raycastTarget && layout.ContainsScreen(screenPoint)) hit = g;
+            if (g && g->enabled() && g->raycastTarget && layout.ContainsScreen(screenPoint))
+                hit = g;
         }
     };
     Walk(test, RectTransform::CanvasLayout(), FrameClip());
@@ -128,7 +129,7 @@ Graphic* Canvas::Raycast(Vec2 screenPoint) const {
 std::vector<Canvas*> Canvas::Sorted(bool behindWorld) {
     std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
     std::erase_if(canvases,
-                  [&](Canvas* c) { return !c->enabled || c->behindWorld != behindWorld; });
+                  [&](Canvas* c) { return !c->enabled() || c->behindWorld != behindWorld; });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

@@ -17,7 +17,7 @@ Weak<EventSystem> currentSystem;
 template <class T>
 T* InSelfOrAncestors(GameObject* o) {
     for (; o; o = o->parent())
-        if (auto* t = o->GetComponent<T>(); t && t->enabled) return t;
+        if (auto* t = o->GetComponent<T>(); t && t->enabled()) return t;
     return nullptr;
 }
 }  // namespace

@@ -15,7 +15,7 @@ Color Graphic::DrawColor() const {
 
 const Outline* Graphic::outline() const {
     const auto* effect = gameObject().GetComponent<Outline>();
-    return effect && effect->enabled ? effect : nullptr;
+    return effect && effect->enabled() ? effect : nullptr;
 }
 
 }  // namespace bt

@@ -49,8 +49,8 @@ TEST_F(RewardDispatchTest, EasyModeWidensThePaddleAndItsCollisionBox) {
     EXPECT_FLOAT_EQ(Menus().bcSize, 5);
     EXPECT_NEAR(Menus().plate->transform().localScale().x, 1.3f, 1e-4);
     EXPECT_NEAR(Menus().plate->transform().localScale().y, 1.3f, 1e-4);
-    EXPECT_FLOAT_EQ(Menus().bc->size.x, 5);
-    EXPECT_FLOAT_EQ(Menus().bc->size.y, 0.6f);
+    EXPECT_FLOAT_EQ(Menus().bc->size().x, 5);
+    EXPECT_FLOAT_EQ(Menus().bc->size().y, 0.6f);
     GameObject* effect = Find("eff(Clone)");
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->parent(), Menus().plate);

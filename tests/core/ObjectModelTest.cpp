@@ -145,9 +145,9 @@ TEST_F(ObjectModelTest, UpdatesFollowTheTreeAsItChangesBetweenFrames) {
     EXPECT_EQ(frame(), (Names{"a", "b"}));
     b.SetAsFirstSibling();
     EXPECT_EQ(frame(), (Names{"b", "a"}));
-    probeA.enabled = false;
+    probeA.SetEnabled(false);
     EXPECT_EQ(frame(), (Names{"b"}));
-    probeA.enabled = true;
+    probeA.SetEnabled(true);
     a.SetParent(&b);
     GameObject::Create("c", &a).AddComponent<OrderProbe>(&log);
     EXPECT_EQ(frame(), (Names{"b", "a", "c"}));

@@ -40,15 +40,15 @@ class ArenaLayoutTest : public LevelFixture {
         GameCamera& fit = *GameCamera::Instance;
         EXPECT_NEAR(fit.plate->transform().position().y + halfHeight, 1.4f, 1e-3)
             << "the paddle's height over the bottom edge";
-        float paddleHalf = fit.plate->GetComponent<BoxCollider2D>()->size.x / 2 *
+        float paddleHalf = fit.plate->GetComponent<BoxCollider2D>()->size().x / 2 *
                            fit.plate->transform().lossyScale().x;
         EXPECT_LE(kPlateMaxX + paddleHalf, 2.8f) << "the paddle at the end of its run";
 
         ColliderSize& arena = *FindObjectOfType<ColliderSize>();
         float unit = arena.transform().lossyScale().x;
-        EXPECT_NEAR((arena.two->offset.x - arena.two->size.x / 2) * unit, 2.8f, 1e-4);
-        EXPECT_NEAR((arena.three->offset.x + arena.three->size.x / 2) * unit, -2.8f, 1e-4);
-        float ceiling = (arena.one->offset.y - arena.one->size.y / 2) * unit;
+        EXPECT_NEAR((arena.two->offset().x - arena.two->size().x / 2) * unit, 2.8f, 1e-4);
+        EXPECT_NEAR((arena.three->offset().x + arena.three->size().x / 2) * unit, -2.8f, 1e-4);
+        float ceiling = (arena.one->offset().y - arena.one->size().y / 2) * unit;
 
         RectI frame = Screen::frame();
         Rect strip =

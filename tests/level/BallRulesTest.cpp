@@ -220,7 +220,7 @@ Block& Brick(Vec3 at, int hp, int destroy = 0) {
     o.transform().SetLocalPosition(at);
     auto& sprite = o.AddComponent<SpriteRenderer>();
     auto& label = o.AddComponent<WorldText>();
-    o.AddComponent<BoxCollider2D>().size = {0.58f, 0.58f};
+    o.AddComponent<BoxCollider2D>().SetSize({0.58f, 0.58f});
     auto& block = o.AddComponent<Block>();
     block.sr = &sprite;
     block.tm = &label;

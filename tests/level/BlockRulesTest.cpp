@@ -36,8 +36,8 @@ class BlockRulesTest : public LevelFixture {
         auto& sprite = o.AddComponent<SpriteRenderer>();
         auto& label = o.AddComponent<WorldText>();
         auto& shape = o.AddComponent<BoxCollider2D>();
-        shape.size = {0.58f, 0.58f};
-        shape.layer = Layers::Brick;
+        shape.SetSize({0.58f, 0.58f});
+        shape.SetLayer(Layers::Brick);
         auto& block = o.AddComponent<Block>();
         block.sr = &sprite;
         block.tm = &label;

@@ -278,7 +278,7 @@ TEST_F(PlankMoveTest, LongBoardWidensForTenSecondsThenNarrowsBackToTheBase) {
         Tap();
         Transform& look = Paddle().transform();
         Catch(Prop_Type::LongBoard, {0, PaddleY() + 0.3f, 0});
-        EXPECT_FLOAT_EQ(Paddle().bc->size.x, b.longWidth);
+        EXPECT_FLOAT_EQ(Paddle().bc->size().x, b.longWidth);
         Frames(31);
         EXPECT_NEAR(look.localScale().x, b.scale + 0.5f, 1e-4);
         EXPECT_NEAR(look.localScale().y, 1, 1e-4);
@@ -286,10 +286,10 @@ TEST_F(PlankMoveTest, LongBoardWidensForTenSecondsThenNarrowsBackToTheBase) {
         Catch(Prop_Type::LongBoard, {0, PaddleY() + 0.3f, 0});
         EXPECT_NEAR(look.localScale().x, b.scale + 0.5f, 1e-4);
         Frames(5 * 60 + 20);  // just short of 10 s after the first
-        EXPECT_FLOAT_EQ(Paddle().bc->size.x, b.longWidth);
+        EXPECT_FLOAT_EQ(Paddle().bc->size().x, b.longWidth);
         Frames(15);
-        EXPECT_FLOAT_EQ(Paddle().bc->size.x, b.bcSize);
-        EXPECT_FLOAT_EQ(Paddle().bc->size.y, 0.6f);
+        EXPECT_FLOAT_EQ(Paddle().bc->size().x, b.bcSize);
+        EXPECT_FLOAT_EQ(Paddle().bc->size().y, 0.6f);
         Frames(31);
         EXPECT_NEAR(look.localScale().x, b.scale, 1e-4);
         EXPECT_NEAR(look.localScale().y, b.scale, 1e-4);

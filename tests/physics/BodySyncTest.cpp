@@ -21,10 +21,10 @@ TEST_F(BodySyncTest, KinematicPaddleUnderAScaledParentFollowsItsTransformAndPush
     auto& paddle = GameObject::Create("paddle", &holder);
     auto& rb = paddle.AddComponent<Rigidbody2D>();
     rb.isKinematic = true;
-    paddle.AddComponent<BoxCollider2D>().size = {3.7f, 0.6f};
+    paddle.AddComponent<BoxCollider2D>().SetSize({3.7f, 0.6f});
     auto& ball = Ball("ball", {1.5f, 0}, {0, 0});
-    ball.GetComponent<CircleCollider2D>()->restitution = 0;
-    ball.GetComponent<CircleCollider2D>()->layer = 1;  // out of the probes' way
+    ball.GetComponent<CircleCollider2D>()->SetRestitution(0);
+    ball.GetComponent<CircleCollider2D>()->SetLayer(1);  // out of the probes' way
     Frames(3);
     EXPECT_TRUE(Finds(physics(), {0.9f, 0}));
     EXPECT_FALSE(Finds(physics(), {0.95f, 0}));
@@ -46,7 +46,7 @@ TEST_F(BodySyncTest, CollidersMoveWithTheNearestRigidbodyAboveThem) {
     auto& part = GameObject::Create("part", &carrier);
     part.transform().SetLocalPosition({0, 1, 0});
     auto& shape = part.AddComponent<CircleCollider2D>();
-    shape.offset = {0.5f, 0};
+    shape.SetOffset({0.5f, 0});
     Frames(2);  // the collider starts out static
     EXPECT_EQ(shape.attachedRigidbody(), nullptr);
 
@@ -120,25 +120,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Change{"Widened",
                [](GameObject&, GameObject& b) {
-                   ShapeOf(b).size = {3, 1};
+                   ShapeOf(b).SetSize({3, 1});
                },
                {1.4f, 0},
                true},
         Change{"Narrowed",
                [](GameObject&, GameObject& b) {
-                   ShapeOf(b).size = {0.2f, 1};
+                   ShapeOf(b).SetSize({0.2f, 1});
                },
                {0.3f, 0},
                false},
         Change{"Offset",
                [](GameObject&, GameObject& b) {
-                   ShapeOf(b).offset = {2, 0};
+                   ShapeOf(b).SetOffset({2, 0});
                },
                {2.4f, 0},
                true},
         Change{"OffsetLeavesTheOldPlace",
                [](GameObject&, GameObject& b) {
-                   ShapeOf(b).offset = {2, 0};
+                   ShapeOf(b).SetOffset({2, 0});
                },
                {0, 0},
                false},
@@ -156,19 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
                true},
         Change{"ParentTurned",
                [](GameObject& h, GameObject& b) {
-                   ShapeOf(b).size = {3, 0.2f};
+                   ShapeOf(b).SetSize({3, 0.2f});
                    h.transform().SetLocalRotation(90);
                },
                {0, 1.4f},
                true},
         Change{"ShrunkToNothing",
                [](GameObject&, GameObject& b) {
-                   ShapeOf(b).size = {0, 1};
+                   ShapeOf(b).SetSize({0, 1});
                },
                {0, 0},
                false},
         Change{"Disabled",
-               [](GameObject&, GameObject& b) { ShapeOf(b).enabled = false; },
+               [](GameObject&, GameObject& b) { ShapeOf(b).SetEnabled(false); },
                {0, 0},
                false},
         Change{"Hidden", [](GameObject&, GameObject& b) { b.SetActive(false); }, {0, 0}, false},

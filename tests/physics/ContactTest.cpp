@@ -39,7 +39,7 @@ TEST_F(ContactTest, BallBouncesOffAWallAndBothHearOfItAfterTheStep) {
 
 TEST_F(ContactTest, TriggerEntryIsHeardOnceOnEachSideAndDoesNotStopTheBall) {
     auto& area = Box("area", {1, 0}, {0.5f, 4});
-    area.GetComponent<BoxCollider2D>()->isTrigger = true;
+    area.GetComponent<BoxCollider2D>()->SetTrigger(true);
     auto& ball = Ball("ball", {0, 0}, {5, 0});
     Frames(60);
 
@@ -93,43 +93,44 @@ INSTANTIATE_TEST_SUITE_P(
         Gate{"NothingInTheWay", {}, {}, true},
         Gate{"LayersThatDoNotCollide",
              [](PhysicsWorld& w, GameObject& wall, GameObject& ball) {
-                 WallShape(wall).layer = 9;
-                 BallShape(ball).layer = 8;
+                 WallShape(wall).SetLayer(9);
+                 BallShape(ball).SetLayer(8);
                  w.SetLayerCollision(8, 9, false);
              },
              {},
              false},
         Gate{"AnotherPairTurnedOff",
              [](PhysicsWorld& w, GameObject& wall, GameObject& ball) {
-                 WallShape(wall).layer = 9;
-                 BallShape(ball).layer = 8;
+                 WallShape(wall).SetLayer(9);
+                 BallShape(ball).SetLayer(8);
                  w.SetLayerCollision(8, 10, false);
              },
              {},
              true},
         Gate{"PairTurnedBackOnBeforeContact",
              [](PhysicsWorld& w, GameObject&, GameObject& ball) {
-                 BallShape(ball).layer = 8;
+                 BallShape(ball).SetLayer(8);
                  w.SetLayerCollision(8, 0, false);
              },
              [](PhysicsWorld& w, GameObject&, GameObject&) { w.SetLayerCollision(8, 0, true); },
              true},
         Gate{"BallMovedOntoAFilteredLayerMidFlight",
              [](PhysicsWorld& w, GameObject&, GameObject&) { w.SetLayerCollision(8, 0, false); },
-             [](PhysicsWorld&, GameObject&, GameObject& ball) { BallShape(ball).layer = 8; },
+             [](PhysicsWorld&, GameObject&, GameObject& ball) { BallShape(ball).SetLayer(8); },
              false},
         Gate{"LayerOutOfRange",
-             [](PhysicsWorld&, GameObject&, GameObject& ball) { BallShape(ball).layer = 40; },
+             [](PhysicsWorld&, GameObject&, GameObject& ball) { BallShape(ball).SetLayer(40); },
              {},
              false},
         Gate{"WallTurnedIntoATrigger",
              {},
-             [](PhysicsWorld&, GameObject& wall, GameObject&) { WallShape(wall).isTrigger = true; },
+             [](PhysicsWorld&, GameObject& wall, GameObject&) { WallShape(wall).SetTrigger(true); },
              false},
-        Gate{"WallColliderDisabled",
-             {},
-             [](PhysicsWorld&, GameObject& wall, GameObject&) { WallShape(wall).enabled = false; },
-             false},
+        Gate{
+            "WallColliderDisabled",
+            {},
+            [](PhysicsWorld&, GameObject& wall, GameObject&) { WallShape(wall).SetEnabled(false); },
+            false},
         Gate{"WallHidden",
              {},
              [](PhysicsWorld&, GameObject& wall, GameObject&) { wall.SetActive(false); },

@@ -19,9 +19,9 @@ TEST_F(OverlapCircleTest, FindsTheShapesThatReachIntoTheCircle) {
     Box("cornerInside", {0.85f, 0.85f}, {0.4f, 0.4f});  // corner 0.92 away
     Box("cornerOutside", {1.0f, 1.0f}, {0.4f, 0.4f});   // in the bounding box, corner 1.13 away
     Box("under", {0, 0}, {0.3f, 0.1f});                 // the circle's centre lies on it
-    Box("otherLayer", {-0.5f, 0}, {0.4f, 0.4f}).GetComponent<BoxCollider2D>()->layer = 3;
+    Box("otherLayer", {-0.5f, 0}, {0.4f, 0.4f}).GetComponent<BoxCollider2D>()->SetLayer(3);
     auto& hidden = Box("hidden", {0, -0.5f}, {0.4f, 0.4f});
-    Box("trigger", {0, 0.5f}, {0.4f, 0.4f}).GetComponent<BoxCollider2D>()->isTrigger = true;
+    Box("trigger", {0, 0.5f}, {0.4f, 0.4f}).GetComponent<BoxCollider2D>()->SetTrigger(true);
     Ball("ballInside", {-1.5f, 0}, {0, 0}, 0.6f);
     Ball("ballOutside", {0, -1.5f}, {0, 0}, 0.45f);
     Frames(2);

@@ -59,7 +59,7 @@ struct Recorder : Component {
 inline GameObject& Box(std::string name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
     auto& o = GameObject::Create(std::move(name), parent);
     o.transform().SetLocalPosition({at.x, at.y, 0});
-    o.AddComponent<BoxCollider2D>().size = size;
+    o.AddComponent<BoxCollider2D>().SetSize(size);
     o.AddComponent<Recorder>();
     return o;
 }
@@ -70,9 +70,9 @@ inline GameObject& Ball(std::string name, Vec2 at, Vec2 velocity, float radius =
     o.transform().SetLocalPosition({at.x, at.y, 0});
     o.AddComponent<Rigidbody2D>().SetVelocity(velocity);
     auto& circle = o.AddComponent<CircleCollider2D>();
-    circle.radius = radius;
-    circle.restitution = 1;
-    circle.friction = 0;
+    circle.SetRadius(radius);
+    circle.SetRestitution(1);
+    circle.SetFriction(0);
     o.AddComponent<Recorder>();
     return o;
 }

@@ -74,7 +74,7 @@ TEST_F(CameraTest, MainIsTheFirstActiveCamera) {
     EXPECT_EQ(Camera::main(), &second);
     off.SetActive(true);
     EXPECT_EQ(Camera::main(), &first);
-    first.enabled = false;
+    first.SetEnabled(false);
     EXPECT_EQ(Camera::main(), &second);
 }
 

@@ -108,7 +108,7 @@ TEST_F(RendererTest, DrawsBehindCanvasesThenTheWorldByOrderThenFrontCanvases) {
     AddSprite("hidden", 0, &hiddenParent);
     hiddenParent.SetActive(false);
     auto& disabled = AddSprite("disabled", 0);
-    disabled.enabled = false;
+    disabled.SetEnabled(false);
 
     engine.Frame(1.0f / 60);
     EXPECT_EQ(backend->device.clear, (Color{0.5f, 0, 0, 1}));
@@ -116,7 +116,7 @@ TEST_F(RendererTest, DrawsBehindCanvasesThenTheWorldByOrderThenFrontCanvases) {
                                                                "s0child", "t0", "s2", "front"}));
 
     // Orders, switches and the tree changed between frames show in the very next one.
-    disabled.enabled = true;
+    disabled.SetEnabled(true);
     disabled.sortingOrder = 3;
     hiddenParent.SetActive(true);
     parent.SetActive(false);

@@ -98,7 +98,7 @@ TEST_F(ShopTest, AStarPriceIsCoveredByExactlyThatManyStars) {
         Text& price = PriceOf(Plate(kStarPlate));
         EXPECT_EQ(UnlockOf(Plate(kStarPlate)).interactable, c.enabled);
         EXPECT_EQ(price.color, c.price);
-        EXPECT_EQ(price.gameObject().GetComponent<Outline>()->enabled, c.enabled);
+        EXPECT_EQ(price.gameObject().GetComponent<Outline>()->enabled(), c.enabled);
     }
 }
 
@@ -250,12 +250,12 @@ TEST_F(ShopTest, TheNextLevelWearsTheSkinsBought) {
 
 TEST_F(ShopTest, TheTownBehindTheShopIsNotDrawnWhileItShows) {
     StartTown();
-    EXPECT_TRUE(townBackground->enabled);
+    EXPECT_TRUE(townBackground->enabled());
     screen.shop->SetActive(true);
     Frames(1);
-    EXPECT_FALSE(townBackground->enabled) << "from the frame the shop opens in";
+    EXPECT_FALSE(townBackground->enabled()) << "from the frame the shop opens in";
     Press("ShopClose");
-    EXPECT_TRUE(townBackground->enabled);
+    EXPECT_TRUE(townBackground->enabled());
 }
 
 TEST_F(ShopTest, ADragScrollsTheListAndATapStillBuys) {
