@@ -3,13 +3,45 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/ArenaSize.h"
+#include "level/Layers.h"
+#include "level/PlankMove.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace bt {
 
 void BallBounce::Start() {
     rb = gameObject().GetComponent<Rigidbody2D>();
+    collider_ = gameObject().GetComponent<CircleCollider2D>();
+}
+
+void BallBounce::LateUpdate() {
+    const PlankMove* paddle = PlankMove::Instance;
+    if (!collider_ || !rb || !paddle) return;
+    // The paddle follows the finger by jumps, so its side and corner can hit a ball at tens of
+    // units a second: fast enough to skip through the lose area, or to squeeze it into a wall
+    // beside a board that stops just short of it. A falling ball whose centre has come within a
+    // little over half its radius of the paddle's face has gone past the board (over it, it would
+    // have bounced at a full radius), and it falls on without meeting the paddle again.
+    constexpr float kPastFace = 0.6f;  // of the radius, above the face
+    Vec3 p = transform().position();
+    float r = collider_->radius();
+    if (rb->velocity().y < 0 && p.y < paddle->FaceY() + kPastFace * r) Miss();
+    // A ball squeezed into a wall comes back to the wall's face, heading in; low enough to be
+    // caught in the board's corner again, it has missed the board too.
+    float inside = kArenaHalfWidth - r;
+    if (std::abs(p.x) <= inside) return;
+    float side = p.x > 0 ? 1.0f : -1.0f;
+    transform().SetPosition({side * inside, p.y, p.z});
+    Vec2 v = rb->velocity();
+    rb->SetVelocity({-side * std::abs(v.x), v.y});
+    if (p.y < paddle->FaceY() + r) Miss();
+}
+
+void BallBounce::Miss() {
+    if (collider_->layer() != Layers::MissedBall) collider_->SetLayer(Layers::MissedBall);
 }
 
 std::optional<int> BallBounce::TurnedAngle(Vec2 d) {

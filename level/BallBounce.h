@@ -7,11 +7,12 @@
 
 namespace bt {
 
+class CircleCollider2D;
 class Rigidbody2D;
 
 // How every ball leaves a contact, the numbered ones and the wrecking ball alike: at its own speed
 // again, and after touching anything but a brick never flatter than 10 degrees or steeper than 80
-// degrees from the horizontal.
+// degrees from the horizontal. A ball that the paddle missed falls past it untouched.
 class BallBounce : public Component {
   public:
     float ballShootSpeed = 10;  // world units per second, at launch and after every contact
@@ -20,6 +21,9 @@ class BallBounce : public Component {
 
     // Takes the ball's body.
     void Start() override;
+    // Keeps the ball inside the arena: past the paddle's face it stops meeting the paddle, and
+    // one pushed into a side wall comes back out.
+    void LateUpdate() override;
 
     // Turns v to `degree` above the horizontal: towards x1 when v points right, else x2.
     void Angle(int degree, float x1, float x2);
@@ -33,6 +37,12 @@ class BallBounce : public Component {
     // Sends the body off at ballShootSpeed. Off a brick it keeps the direction the physics gave;
     // off anything else a too flat or too steep direction is turned first.
     void Rebound(bool offBrick);
+
+  private:
+    // From now on the ball no longer meets the paddle.
+    void Miss();
+
+    CircleCollider2D* collider_ = nullptr;
 };
 
 }  // namespace bt

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "level/ArenaSize.h"
 #include "level/Ball.h"
 #include "level/DestroyBall.h"
 #include "level/Layers.h"
@@ -23,7 +24,6 @@ namespace bt {
 namespace {
 
 // World units, for a ball with no scaled parent.
-constexpr float kBallRadius = 0.15f;
 constexpr float kPropSize = 0.45f;
 constexpr float kPropFallSpeed = 2.5f;  // world units per second
 constexpr int kSortBall = 2;
@@ -89,6 +89,9 @@ void SetLayerMatrix() {
     world.SetLayerName(Layers::Paddle, "Paddle");
     world.SetLayerName(Layers::Prop, "Prop");
     world.SetLayerName(Layers::LoseArea, "LoseArea");
+    world.SetLayerName(Layers::MissedBall, "MissedBall");
+    world.SetLayerCollision(Layers::MissedBall, Layers::Paddle, false);
+    world.SetLayerCollision(Layers::MissedBall, Layers::Prop, false);
     for (int layer = 0; layer < PhysicsWorld::kLayerCount; ++layer) {
         bool reaches =
             layer == Layers::Default || layer == Layers::Paddle || layer == Layers::LoseArea;

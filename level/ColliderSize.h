@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/ArenaSize.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
 
@@ -19,7 +20,8 @@ class ColliderSize : public Component {
     BoxCollider2D* four = nullptr;   // bottom: the lose area
     Vec2 rt;                         // the rectangle's size, canvas units
     GameObject* plate = nullptr;
-    float worldWidth = 5.6f;  // the rectangle spans the visible width, in world units
+    float worldWidth =
+        2 * kArenaHalfWidth;  // the rectangle spans the visible width, in world units
 
     void Start() override;
     void Update() override;

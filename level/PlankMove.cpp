@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/ArenaSize.h"
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
 #include "level/LevelState.h"
@@ -82,6 +83,19 @@ void PlankMove::Detach(GameObject& object) {
     t.SetLocalScale({size.x, size.y, t.localScale().z});
 }
 
+float PlankMove::FaceY() const {
+    return transform().position().y + kPlateSize.y / 2 * transform().lossyScale().y;
+}
+
+Vec3 PlankMove::InArena(Vec3 caught) const {
+    // The paddle moves by jumps and pushes a pickup it lands on aside, and pickups pass through
+    // the walls, so one can be caught beyond a wall or below the paddle's face. A ball made there
+    // would start outside the arena; it starts at the nearest point inside instead.
+    constexpr float kInside = kArenaHalfWidth - kBallRadius;
+    return {std::clamp(caught.x, -kInside, kInside), std::max(caught.y, FaceY() + kBallRadius),
+            caught.z};
+}
+
 Vec3 PlankMove::FromPaddle() const {
     return ballPos ? ballPos->transform().position() : transform().position();
 }
@@ -141,7 +155,7 @@ void PlankMove::Convert(GameObject& pickup) {
     const Prop* prop = pickup.GetComponent<Prop>();
     if (!prop) return;
     const BallKind& kind = Kind(prop->prop_Type);
-    Vec3 caught = pickup.transform().position();
+    Vec3 caught = InArena(pickup.transform().position());
     Vec3 at = kind.fromPaddle ? FromPaddle() : caught;
     auto shoot = [this](const std::string& name, Vec3 pos) {
         Spawn(name, pos);

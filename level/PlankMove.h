@@ -44,6 +44,8 @@ class PlankMove : public InstanceSlot<PlankMove> {
     void SpawnBall();
     // Sends the current ball off the paddle upwards at its own speed.
     void ShootBall();
+    // The height of the paddle's top face, world units.
+    [[nodiscard]] float FaceY() const;
     // Back to the base width after the long board.
     void Narrow();
 
@@ -55,6 +57,9 @@ class PlankMove : public InstanceSlot<PlankMove> {
     void LongBoard();
     void Detach(GameObject& object);
     [[nodiscard]] Vec3 FromPaddle() const;
+    // Where a ball made from a pickup caught at that point starts: inside the walls, clear of
+    // the paddle.
+    [[nodiscard]] Vec3 InArena(Vec3 caught) const;
 };
 
 }  // namespace bt

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "level/ArenaSize.h"
 #include "level/Ball.h"
 #include "level/GameBtnManager.h"
 #include "level/LevelState.h"
@@ -296,6 +297,62 @@ TEST_F(PlankMoveTest, LongBoardWidensForTenSecondsThenNarrowsBackToTheBase) {
         app.reset();
         store = PrefStore::InMemory();
         PlayerPrefs::Use(store.get());
+    }
+}
+
+// A ball the board missed, met by the board's corner or side.
+struct Sweep {
+    const char* what;
+    Vec2 ball;             // x world units, y above the board's face
+    Vec2 velocity;         // world units per second
+    float from, to, step;  // the board's path, world units, a step a frame
+};
+
+// The board follows the finger by jumps. Whatever it does to a ball it missed, or to a pickup it
+// lands on beside a wall, no ball is ever outside the walls, and a missed ball is lost.
+TEST_F(PlankMoveTest, NoBallLeavesTheArenaWhateverTheBoardDoes) {
+    static constexpr float kInside = kArenaHalfWidth - kBallRadius + 1e-3f;
+    const std::vector<Sweep> sweeps = {
+        {"corner beside the wall", {2.57f, 0.14f}, {2.57f, -9.66f}, kPlateMaxX, kPlateMaxX, 0},
+        {"side swept by jumps", {1.64f, 0.06f}, {4.15f, -9.1f}, 0, kPlateMaxX, 0.84f},
+        {"swept into the wall", {2.5f, 0.05f}, {1.74f, -9.85f}, 0.2f, kPlateMaxX, 1.65f},
+    };
+    auto everyBallInside = [this](const std::string& when) {
+        for (GameObject* o : Balls())
+            EXPECT_LE(std::abs(o->transform().position().x), kInside) << when << ": " << o->name;
+    };
+    auto fresh = [this] {
+        if (app) {
+            Up();
+            app.reset();
+            store = PrefStore::InMemory();
+            PlayerPrefs::Use(store.get());
+        }
+        Ready();
+        Tap();
+    };
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        fresh();
+        // A long board pickup pushed aside by the board and caught beyond the wall.
+        Catch(Prop_Type::LongBoard, {side * 3.6f, PaddleY() + 0.1f, 0});
+        everyBallInside("caught beyond the wall");
+        for (const Sweep& c : sweeps) {
+            fresh();
+            Down(PaddleX(), PaddleY());
+            Move(side * c.from, PaddleY());
+            float face = PaddleY() + kPlateSize.y / 2 * Paddle().transform().lossyScale().y;
+            GameObject& missed =
+                Templates::Instantiate("ball", {side * c.ball.x, face + c.ball.y, 0});
+            missed.GetComponent<Rigidbody2D>()->SetVelocity({side * c.velocity.x, c.velocity.y});
+            float x = c.from;
+            for (int frame = 0; frame < 90 && !missed.isDestroyed(); ++frame) {
+                x = std::min(x + c.step, c.to);
+                Move(side * x, PaddleY());
+                everyBallInside(c.what);
+            }
+            EXPECT_TRUE(missed.isDestroyed()) << c.what << ": a missed ball falls out";
+        }
     }
 }
 
