@@ -20,15 +20,13 @@ void BallBounce::Start() {
 void BallBounce::LateUpdate() {
     const PlankMove* paddle = PlankMove::Instance;
     if (!collider_ || !rb || !paddle) return;
-    // The paddle follows the finger by jumps, so its side and corner can hit a ball at tens of
-    // units a second: fast enough to skip through the lose area, or to squeeze it into a wall
-    // beside a board that stops just short of it. A falling ball whose centre has come within a
-    // little over half its radius of the paddle's face has gone past the board (over it, it would
-    // have bounced at a full radius), and it falls on without meeting the paddle again.
-    constexpr float kPastFace = 0.6f;  // of the radius, above the face
+    // The paddle follows the finger by jumps, so its side can hit a ball at tens of units a
+    // second: fast enough to skip through the lose area, or to squeeze it into a wall beside a
+    // board that stops just short of it. A falling ball whose centre is below the paddle's face
+    // can meet nothing of the board but its side; it has gone past, and falls on untouched.
     Vec3 p = transform().position();
     float r = collider_->radius();
-    if (rb->velocity().y < 0 && p.y < paddle->FaceY() + kPastFace * r) Miss();
+    if (rb->velocity().y < 0 && p.y < paddle->FaceY()) Miss();
     // A ball squeezed into a wall comes back to the wall's face, heading in; low enough to be
     // caught in the board's corner again, it has missed the board too.
     float inside = kArenaHalfWidth - r;

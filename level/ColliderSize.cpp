@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "level/Ball.h"
+#include "level/BallBounce.h"
 #include "level/LevelState.h"
 #include "level/Prop.h"
 #include "platform/core/Find.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
 #include "presentation/AudioManager.h"
 
@@ -48,6 +50,19 @@ void ColliderSize::Fit() {
     three->SetSize({200, h});
     four->SetOffset({0, -(h / 2 + 40)});
     four->SetSize({2000, 200});
+}
+
+void ColliderSize::LateUpdate() {
+    // A ball struck hard by the paddle's side can cross the lose area between two steps without
+    // ever overlapping it; one found below its top edge has fallen out all the same.
+    float loseTop = transform().position().y +
+                    (four->offset().y + four->size().y / 2) * transform().lossyScale().y;
+    for (BallBounce* ball : FindObjectsOfType<BallBounce>()) {
+        GameObject& o = ball->gameObject();
+        auto* shape = o.GetComponent<Collider>();
+        if (!o.isDestroyed() && shape && o.transform().position().y < loseTop)
+            OnTriggerEnter(*shape);
+    }
 }
 
 void ColliderSize::OnTriggerEnter(Collider& other) {

@@ -25,6 +25,8 @@ class ColliderSize : public Component {
 
     void Start() override;
     void Update() override;
+    // Takes every ball below the lose area's top edge as fallen out.
+    void LateUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
     // Exactly one object with a Ball is live: the one that just fell out was the last.

@@ -337,6 +337,11 @@ TEST_F(PlankMoveTest, NoBallLeavesTheArenaWhateverTheBoardDoes) {
         // A long board pickup pushed aside by the board and caught beyond the wall.
         Catch(Prop_Type::LongBoard, {side * 3.6f, PaddleY() + 0.1f, 0});
         everyBallInside("caught beyond the wall");
+        // A ball struck so hard that it crossed the lose area between two steps is out.
+        GameObject& shoved = Templates::Instantiate("ball", {side * 1.0f, -6.5f, 0});
+        shoved.GetComponent<Rigidbody2D>()->SetVelocity({0, -10});
+        Frames(1);
+        EXPECT_TRUE(shoved.isDestroyed()) << "a ball below the lose area is out";
         for (const Sweep& c : sweeps) {
             fresh();
             Down(PaddleX(), PaddleY());
