@@ -3,6 +3,7 @@
 what came of it is held to the targets below.
 
   usage: check_levels.py LEVEL_CHECK_EXE [--jobs N] [--seeds N] [--levels 1-10,25]
+                         [--outside-log FILE]
 
 "auto" is the player that sees where every ball is headed, "person" the one that plays like a
 skilled person. Each plays every level with seeds 1..SEEDS; levels 51-100 are played again with
@@ -51,6 +52,7 @@ BOSS_PERSON_FLOOR = 10
 EARLY_LOSS = 10                # % of seeds in which person loses a ball within 2 s of launch
 # ------------------------------------------------------------------------------------------------
 
+SHOWN_ESCAPES = 30
 FIELDS = ("level", "player", "bonus", "seeds", "wins", "stars", "three", "timeouts", "lost",
           "median", "early", "outside")
 
@@ -124,6 +126,7 @@ def main():
     ap.add_argument("--seeds", type=int, default=SEEDS)
     ap.add_argument("--levels", type=parse_levels, default=list(range(1, 101)),
                     help="which levels, like 1-10,25 (default all)")
+    ap.add_argument("--outside-log", help="write every ball seen outside the arena there")
     args = ap.parse_args()
     if args.jobs < 1 or args.seeds < 1:
         ap.error("--jobs and --seeds want at least 1")
@@ -262,13 +265,19 @@ def main():
                 missed.append(f"band {10 * b + 1}-{10 * b + 10}: person wins {rise:.0f} points "
                               f"above the band before, wants <= {RAMP['person rise at most']}")
 
+    escapes.sort()
+    if args.outside_log:
+        with open(args.outside_log, "w", encoding="utf-8") as log:
+            log.writelines(line + "\n" for line in escapes)
     if escapes:
-        missed.append(f"{len(escapes)} balls seen outside the arena (first ones below)")
+        where = f", all in {args.outside_log}" if args.outside_log else ""
+        missed.append(f"{len(escapes)} balls seen outside the arena (first ones above{where})")
+        print()
+        for line in escapes[:SHOWN_ESCAPES]:
+            print(line)
+        if len(escapes) > SHOWN_ESCAPES:
+            print(f"... and {len(escapes) - SHOWN_ESCAPES} more")
     print()
-    for line in sorted(escapes)[:30]:
-        print(line)
-    if len(escapes) > 30:
-        print(f"... and {len(escapes) - 30} more")
     for line in missed:
         print("MISSED " + line)
     runs_played = sum(v["seeds"] for v in runs.values())
