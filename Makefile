@@ -101,7 +101,8 @@ bench: build
 # Every level played by the built-in player with 5 seeds: wins, stars and time used.
 levels: build
 	cmake --build $(BUILD) -j $(JOBS) --target level_check
-	tools/levels/check_levels.sh $(BUILD)/level_check $(JOBS)
+	tools/levels/check_levels.py $(BUILD)/level_check --jobs $(JOBS) \
+		--outside-log $(BUILD)/levels-outside.txt
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

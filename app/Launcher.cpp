@@ -7,6 +7,7 @@
 
 #include "app/WindowRun.h"
 #include "app/driver/ScenarioDriver.h"
+#include "level/PlayerKind.h"
 #include "platform/assets/Assets.h"
 #include "platform/backend/sdl/SdlVideoDriver.h"
 #include "platform/prefs/PrefStore.h"
@@ -42,7 +43,7 @@ int RunLauncher(int argc, char** argv) {
     bool fullscreen = false;
     bool windowed = false;
     bool headless = false;
-    bool autoplay = false;
+    std::optional<std::string> autoplay;
     bool noAdFill = false;
     std::string dataDir;
     std::string script;
@@ -57,7 +58,11 @@ int RunLauncher(int argc, char** argv) {
     cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--scene", scene, "start in scene N (0 loading, 1 town, 2 level)")
         ->check(CLI::Range(0, 2));
-    cli.add_flag("--autoplay", autoplay, "the built-in player plays the levels");
+    cli.add_option("--autoplay", autoplay,
+                   "a built-in player plays the levels: auto (the default) or person")
+        ->expected(0, 1)
+        ->default_str("auto")
+        ->check(CLI::IsMember({"auto", "person"}));
     cli.add_flag("--no-ad-fill", noAdFill, "the ad network has no ads to show (try a no-fill)");
     auto* head = cli.add_flag("--headless", headless, "no window: run a scenario script");
     cli.add_option("--script", script, "the scenario script to run (with --headless)")->needs(head);
@@ -105,7 +110,7 @@ int RunLauncher(int argc, char** argv) {
                               seed.value_or(std::random_device{}()),
                               fullscreen,
                               scene,
-                              autoplay,
+                              autoplay ? PlayerKindNamed(*autoplay) : std::nullopt,
                               static_cast<int>(screen->x),
                               static_cast<int>(screen->y),
                               !noAdFill};

@@ -4,7 +4,7 @@
 #include "app/QuitSignals.h"
 #include "app/Services.h"
 #include "app/SignalQuitBackend.h"
-#include "level/AutoPlayer.h"
+#include "level/BuiltInPlayer.h"
 #include "platform/assets/Assets.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Culture.h"
@@ -32,7 +32,7 @@ int RunWindow(const WindowOptions& options) {
     ads.fill = options.adFill;
     GameApp app(std::move(backend), options.seed, ads);
     app.Start(options.firstScene);
-    if (options.autoplay) AutoPlayer::Create();
+    if (options.autoplay) CreatePlayer(*options.autoplay, options.seed);
     app.engine().Run();
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+
+#include "level/PlayerKind.h"
 
 namespace bt {
 
@@ -10,8 +13,8 @@ struct WindowOptions {
     uint64_t seed = 0;
     bool fullscreen = false;
     int firstScene = 0;
-    bool autoplay = false;  // the built-in player plays the levels
-    int width = 540;        // window size in screen points
+    std::optional<PlayerKind> autoplay;  // a built-in player plays the levels
+    int width = 540;                     // window size in screen points
     int height = 960;
     bool adFill = true;  // false: the ad network answers every load with no fill
 };

@@ -17,7 +17,7 @@
 #include "app/driver/SceneDump.h"
 #include "app/driver/ScriptError.h"
 #include "app/driver/UiProbe.h"
-#include "level/AutoPlayer.h"
+#include "level/BuiltInPlayer.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/clock/Culture.h"
@@ -318,10 +318,13 @@ void ScenarioDriver::Do(const script::AdsClose&, int line) {
 }
 
 void ScenarioDriver::Do(const script::Autoplay& c, int) {
-    if (c.on && !player_) player_ = &AutoPlayer::Create();
-    if (!c.on && player_) {
+    if (player_ && (!c.on || playerKind_ != c.player)) {
         GameObject::Destroy(player_->gameObject());
         player_.reset();
+    }
+    if (c.on && !player_) {
+        player_ = &CreatePlayer(c.player, options_.seed);
+        playerKind_ = c.player;
     }
 }
 

@@ -16,7 +16,7 @@
 
 namespace bt {
 
-class AutoPlayer;
+class BuiltInPlayer;
 class GameApp;
 class HeadlessBackend;
 class PrefStore;
@@ -93,7 +93,8 @@ class ScenarioDriver {
     AdNetworkSettings ads_;
     std::unique_ptr<GameApp> app_;
     HeadlessBackend* backend_ = nullptr;
-    Weak<AutoPlayer> player_;
+    Weak<BuiltInPlayer> player_;
+    PlayerKind playerKind_ = PlayerKind::Auto;
     int passed_ = 0;
     int failed_ = 0;
     bool quit_ = false;

@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/UiProbe.h"
+#include "level/BallBounce.h"
+#include "platform/core/Find.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace bt {
@@ -29,6 +33,20 @@ nlohmann::json Roots(const Scene& scene) {
     return roots;
 }
 
+// Every live ball with its position and velocity, world units, so a script can tell where each
+// one is and where it is going.
+nlohmann::json Balls() {
+    auto balls = nlohmann::json::array();
+    for (BallBounce* ball : FindObjectsOfType<BallBounce>()) {
+        const GameObject& o = ball->gameObject();
+        Vec3 p = o.transform().position();
+        const auto* body = o.GetComponent<Rigidbody2D>();
+        Vec2 v = body ? body->velocity() : Vec2{};
+        balls.push_back({{"name", o.name}, {"x", p.x}, {"y", p.y}, {"vx", v.x}, {"vy", v.y}});
+    }
+    return balls;
+}
+
 }  // namespace
 
 std::string SceneDump(const SceneManager& scenes, const PrefStore& store) {
@@ -42,6 +60,7 @@ std::string SceneDump(const SceneManager& scenes, const PrefStore& store) {
     nlohmann::json out{{"scene", {{"buildIndex", active.buildIndex()}, {"name", active.name()}}},
                        {"objects", Roots(active)},
                        {"persistent", Roots(scenes.persistentScene())},
+                       {"balls", Balls()},
                        {"prefs", prefs}};
     return out.dump(2);
 }

@@ -139,9 +139,10 @@ Command ReadApp(const ScriptLine& line) {
 }
 
 Command ReadAutoplay(const ScriptLine& line) {
-    bool on = Sub(line, {"on", "off"}) == "on";
+    // `on` is the player that sees where every ball is headed; `person` plays like one.
+    const std::string& what = Sub(line, {"on", "off", "person"});
     ExpectCount(line, 2);
-    return Autoplay{on};
+    return Autoplay{what != "off", what == "person" ? PlayerKind::Person : PlayerKind::Auto};
 }
 
 Command ReadAds(const ScriptLine& line) {

@@ -7,6 +7,7 @@
 
 #include "app/driver/Condition.h"
 #include "app/driver/ScriptParser.h"
+#include "level/PlayerKind.h"
 #include "platform/clock/DateTime.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Vec.h"
@@ -92,6 +93,7 @@ struct AdsReward {};
 struct AdsClose {};
 struct Autoplay {
     bool on = false;
+    PlayerKind player = PlayerKind::Auto;  // who plays while on
 };
 struct SoundsClear {};
 struct Dump {};

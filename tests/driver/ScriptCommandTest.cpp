@@ -37,6 +37,11 @@ TEST(ScriptCommandTest, ReadsWordsIntoTypedValues) {
     EXPECT_FALSE(std::get<AdsFill>(Read("ads fill off")).on);
     EXPECT_TRUE(std::holds_alternative<AdsClose>(Read("ads close")));
     EXPECT_EQ(std::get<Press>(Read("press plateContent/3/Unlock")).name, "plateContent/3/Unlock");
+    Autoplay person = std::get<Autoplay>(Read("autoplay person"));
+    EXPECT_TRUE(person.on);
+    EXPECT_EQ(person.player, PlayerKind::Person);
+    EXPECT_EQ(std::get<Autoplay>(Read("autoplay on")).player, PlayerKind::Auto);
+    EXPECT_FALSE(std::get<Autoplay>(Read("autoplay off")).on);
 }
 
 TEST(ScriptCommandTest, RefusesLinesThatAreNotCommands) {
@@ -67,6 +72,7 @@ TEST(ScriptCommandTest, RefusesLinesThatAreNotCommands) {
              Case{"up now", "unexpected 'now'"},
              Case{"key Up", "unknown key 'Up'"},
              Case{"ads fill maybe", "ads fill wants on or off"},
+             Case{"autoplay robot", "unknown autoplay command 'robot'"},
              Case{"ads latency -1", "ads latency needs S from 0 to 86400 (a day)"},
              Case{"ads latency 1e6", "ads latency needs S from 0 to 86400 (a day)"},
          }) {
