@@ -21,14 +21,11 @@ void BallBounce::LateUpdate() {
     const PlankMove* paddle = PlankMove::Instance;
     if (!collider_ || !rb || !paddle) return;
     // The paddle follows the finger by jumps, so its side can hit a ball at tens of units a
-    // second: fast enough to skip through the lose area, or to squeeze it into a wall beside a
-    // board that stops just short of it. A falling ball whose centre is below the paddle's face
-    // can meet nothing of the board but its side; it has gone past, and falls on untouched.
+    // second and squeeze it into a wall beside a board that stops just short of the wall. Such a
+    // ball comes back to the wall's face, heading in; low enough to be caught in the board's
+    // corner again, it has missed the board and falls on without meeting it.
     Vec3 p = transform().position();
     float r = collider_->radius();
-    if (rb->velocity().y < 0 && p.y < paddle->FaceY()) Miss();
-    // A ball squeezed into a wall comes back to the wall's face, heading in; low enough to be
-    // caught in the board's corner again, it has missed the board too.
     float inside = kArenaHalfWidth - r;
     if (std::abs(p.x) <= inside) return;
     float side = p.x > 0 ? 1.0f : -1.0f;

@@ -12,7 +12,7 @@ class Rigidbody2D;
 
 // How every ball leaves a contact, the numbered ones and the wrecking ball alike: at its own speed
 // again, and after touching anything but a brick never flatter than 10 degrees or steeper than 80
-// degrees from the horizontal. A ball that the paddle missed falls past it untouched.
+// degrees from the horizontal. It also keeps the ball between the side walls.
 class BallBounce : public Component {
   public:
     float ballShootSpeed = 10;  // world units per second, at launch and after every contact
@@ -21,8 +21,7 @@ class BallBounce : public Component {
 
     // Takes the ball's body.
     void Start() override;
-    // Keeps the ball inside the arena: past the paddle's face it stops meeting the paddle, and
-    // one pushed into a side wall comes back out.
+    // Keeps the ball inside the arena: one pushed into a side wall comes back out.
     void LateUpdate() override;
 
     // Turns v to `degree` above the horizontal: towards x1 when v points right, else x2.
