@@ -98,7 +98,7 @@ bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	bench/run.sh $(BUILD)
 
-# Every level played by the built-in player with 5 seeds: wins, stars and time used.
+# Every level played by both built-in players with 40 seeds, held to the curve's targets.
 levels: build
 	cmake --build $(BUILD) -j $(JOBS) --target level_check
 	tools/levels/check_levels.py $(BUILD)/level_check --jobs $(JOBS) \

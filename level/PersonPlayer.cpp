@@ -66,7 +66,7 @@ std::optional<float> PersonPlayer::Target(float paddleY) {
         auto landing = w.path.LandingAt(seen, paddleY);
         if (!landing || landing->time >= ballLands) continue;
         ballLands = landing->time;
-        ballX = landing->x + Misjudgement(w, w.path.GuessAt(seen)->runSince);
+        ballX = landing->x + Misjudgement(w, landing->runSince);
     }
     double pickupLands = std::numeric_limits<double>::max();
     std::optional<float> pickupX;

@@ -36,6 +36,7 @@ std::optional<SeenPath::Guess> SeenPath::GuessAt(double time) const {
         --first;
     const Look& start = looks_[first];
     auto seconds = static_cast<float>(last.time - start.time);
+    if (seconds <= 0) return std::nullopt;
     return Guess{last.time, last.position, (last.position - start.position) * (1 / seconds),
                  start.time};
 }
@@ -45,7 +46,7 @@ std::optional<SeenPath::Landing> SeenPath::LandingAt(double time, float lineY) c
     if (!guess || guess->velocity.y >= 0 || guess->position.y < lineY) return std::nullopt;
     float seconds = (guess->position.y - lineY) / -guess->velocity.y;
     return Landing{FoldOffWalls(guess->position.x, guess->velocity.x * seconds),
-                   guess->time + seconds};
+                   guess->time + seconds, guess->runSince};
 }
 
 void SeenPath::ForgetBefore(double time) {

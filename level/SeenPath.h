@@ -22,6 +22,7 @@ class SeenPath {
     struct Landing {
         float x = 0;
         double time = 0;
+        double runSince = 0;  // of the guess it comes from
     };
 
     // A look at `time`, later than every earlier one.

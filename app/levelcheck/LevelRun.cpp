@@ -34,10 +34,12 @@ constexpr float kFrame = 1.0f / 60;
 // bonus, with room for the opening panels.
 constexpr double kGiveUpAfter = 400;
 constexpr double kEarlyLoss = 2;  // seconds after the first launch
-// How far a ball's centre may stand beyond a wall's inner face, or below the top of the lose
-// area while its trigger has yet to catch it, before it counts as outside.
+// How far a ball's centre may stand beyond a wall's inner face before it counts as outside, and
+// how long it may stay in the lose area, still in play, before its trigger has missed it.
 constexpr float kWallTolerance = 0.1f;
-constexpr float kLoseTolerance = 0.5f;
+constexpr double kLoseGrace = 0.1;
+// A ball that goes while its centre is this close above the lose area has fallen out.
+constexpr float kFellFrom = 0.5f;
 // The upgrades that buy about a minute of time bonus; the town stores both.
 constexpr int kUpgradesForBonus = 5;
 
@@ -47,6 +49,7 @@ struct Arena {
     float right = 0;
     float top = 0;
     float loseTop = 0;
+    float loseBottom = 0;
 };
 
 std::optional<Arena> MeasureArena() {
@@ -64,7 +67,8 @@ std::optional<Arena> MeasureArena() {
     };
     return Arena{
         centre(*walls.three).x + half(*walls.three).x, centre(*walls.two).x - half(*walls.two).x,
-        centre(*walls.one).y - half(*walls.one).y, centre(*walls.four).y + half(*walls.four).y};
+        centre(*walls.one).y - half(*walls.one).y, centre(*walls.four).y + half(*walls.four).y,
+        centre(*walls.four).y - half(*walls.four).y};
 }
 
 struct Tracked {
@@ -73,6 +77,7 @@ struct Tracked {
     double born = 0;
     Vec2 bornAt;
     Vec2 bornVelocity;
+    double inLoseArea = -1;  // since when its centre is in the lose area; -1 while it is not
     bool outside = false;
 };
 
@@ -106,7 +111,10 @@ class Watch {
             Tracked t = seen != balls_.end() ? seen->second : Tracked{{}, {}, Time::time, p, v};
             t.position = p;
             t.velocity = v;
-            if (!t.outside && Outside(p)) {
+            bool inLoseArea = arena_ && p.y < arena_->loseTop;
+            if (!inLoseArea) t.inLoseArea = -1;
+            if (inLoseArea && t.inLoseArea < 0) t.inLoseArea = Time::time;
+            if (!t.outside && Outside(t)) {
                 t.outside = true;
                 result_.escapes.push_back({launched_ < 0 ? 0 : Time::time - launched_, p, v,
                                            KindName(o), Time::time - t.born, t.bornAt,
@@ -116,7 +124,7 @@ class Watch {
             now.emplace(Key(o), t);
         }
         for (const auto& [key, t] : balls_)
-            if (!now.contains(key) && arena_ && t.position.y < arena_->loseTop + kLoseTolerance) {
+            if (!now.contains(key) && arena_ && t.position.y < arena_->loseTop + kFellFrom) {
                 ++result_.ballsLost;
                 if (launched_ >= 0 && Time::time - launched_ <= kEarlyLoss)
                     result_.earlyLoss = true;
@@ -125,10 +133,12 @@ class Watch {
     }
 
   private:
-    [[nodiscard]] bool Outside(Vec2 p) const {
+    [[nodiscard]] bool Outside(const Tracked& t) const {
         if (!arena_) return false;
+        Vec2 p = t.position;
         return p.x < arena_->left - kWallTolerance || p.x > arena_->right + kWallTolerance ||
-               p.y > arena_->top + kWallTolerance || p.y < arena_->loseTop - kLoseTolerance;
+               p.y > arena_->top + kWallTolerance || p.y < arena_->loseBottom ||
+               (t.inLoseArea >= 0 && Time::time - t.inLoseArea > kLoseGrace);
     }
 
     RunResult& result_;

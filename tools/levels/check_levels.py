@@ -21,35 +21,34 @@ level check could not be run or printed what this script does not read.
 import argparse
 import concurrent.futures
 import os
-import statistics
 import subprocess
 import sys
 import time
 
-# ---- targets ---------------------------------------------------------------------------------
-SEEDS = 40
-BONUS = 60                    # seconds of time bonus for the second set of runs
-BONUS_LEVELS = range(51, 101)
+# ---- targets: shares in % of seeds, stars as means a seed ---------------------------------------
+SEEDS = 40                      # a level, for each player
+BONUS = 60                      # seconds of time bonus for the second set of runs ...
+BONUS_LEVELS = range(51, 101)   # ... of these levels
 
-EVERY_LEVEL = {"auto wins": 90, "person wins": 10}          # % of seeds, at least
-OPENING = [  # levels, auto stars at least, auto 3-star share at least, person wins at least
+EVERY_LEVEL = {"auto wins": 90, "person wins": 10}  # at least, in every level
+EARLY_LOSS = 10  # at most: seeds in which person loses a ball within 2 s of the first launch
+OPENING = [  # levels, then at least: auto stars, auto 3-star share (None: no target), person wins
     (range(1, 6), 2.8, 80, 85),
     (range(6, 11), 2.6, None, 70),
 ]
-RAMP = {  # by band of ten
-    "person first band at least": 80,      # levels 1-10, % wins
-    "person last band": (25, 45),           # levels 91-100, % wins
-    "person rise at most": 5,               # points a band may stand above the one before
+RAMP = {  # by band of ten levels (means of the band's levels)
+    "person first band at least": 80,  # levels 1-10, wins
+    "person last band": (25, 45),      # levels 91-100, wins
+    "person rise at most": 5,          # points a band may stand above the band before it
     "auto first band stars at least": 2.6,
     "auto last band stars": (1.6, 2.0),
 }
-BREATHERS = range(10, 100, 10)  # person wins this many points above the rest of its band
-BREATHER_LEAD = 15
-BOSSES = (25, 50, 75, 100)     # auto at most these stars and 3-star share; person below the
-BOSS_AUTO_STARS = 1.7          # levels either side, but not below the floor
-BOSS_AUTO_THREE = 10
+BREATHERS = range(10, 100, 10)  # person wins at least BREATHER_LEAD points above the mean of
+BREATHER_LEAD = 15              # the other nine levels of its band
+BOSSES = (25, 50, 75, 100)      # auto at most BOSS_AUTO_STARS and BOSS_AUTO_THREE; person wins
+BOSS_AUTO_STARS = 1.7           # less than in the levels either side, but at least
+BOSS_AUTO_THREE = 10            # BOSS_PERSON_FLOOR
 BOSS_PERSON_FLOOR = 10
-EARLY_LOSS = 10                # % of seeds in which person loses a ball within 2 s of launch
 # ------------------------------------------------------------------------------------------------
 
 SHOWN_ESCAPES = 30
@@ -198,72 +197,61 @@ def main():
         print(line)
 
     missed = []
+
+    def want(where, what, got, op, target, unit="%", note=""):
+        """Notes a missed target; op is ">=", "<=", "<" or "in" (a (low, high) range)."""
+        met = {">=": lambda: got >= target, "<=": lambda: got <= target,
+               "<": lambda: got < target, "in": lambda: target[0] <= got <= target[1]}[op]()
+        if met:
+            return
+
+        def text(x):
+            return f"{x:.2f}" if unit == " stars" else f"{x:.0f}"
+        wanted = f"{text(target[0])}-{text(target[1])}" if op == "in" else f"{op} {text(target)}"
+        missed.append(f"{where}: {what} {text(got)}{unit}, wants {wanted}{unit}{note}")
+
     for lv in args.levels:
         a, p = r(lv, "auto"), r(lv, "person")
-        if a["wins%"] < EVERY_LEVEL["auto wins"]:
-            missed.append(f"level {lv}: auto wins {a['wins%']:.0f}%, "
-                          f"wants >= {EVERY_LEVEL['auto wins']}%")
-        if p["wins%"] < EVERY_LEVEL["person wins"]:
-            missed.append(f"level {lv}: person wins {p['wins%']:.0f}%, "
-                          f"wants >= {EVERY_LEVEL['person wins']}%")
-        if p["early%"] > EARLY_LOSS:
-            missed.append(f"level {lv}: person loses a ball within 2 s of launch in "
-                          f"{p['early%']:.0f}% of seeds, wants <= {EARLY_LOSS}%")
+        where = f"level {lv}"
+        want(where, "auto wins", a["wins%"], ">=", EVERY_LEVEL["auto wins"])
+        want(where, "person wins", p["wins%"], ">=", EVERY_LEVEL["person wins"])
+        want(where, "person loses a ball within 2 s of launch in", p["early%"], "<=", EARLY_LOSS)
         for lvs, stars, three, person in OPENING:
-            if lv not in lvs:
-                continue
-            if a["stars"] < stars:
-                missed.append(f"level {lv}: auto {a['stars']:.2f} stars, wants >= {stars}")
-            if three is not None and a["three%"] < three:
-                missed.append(f"level {lv}: auto 3 stars in {a['three%']:.0f}%, "
-                              f"wants >= {three}%")
-            if p["wins%"] < person:
-                missed.append(f"level {lv}: person wins {p['wins%']:.0f}%, wants >= {person}%")
-        if lv in BREATHERS:
-            rest = [o for o in args.levels if band_of(o) == band_of(lv) and o != lv]
-            if rest:
-                others = mean(r(o, "person")["wins%"] for o in rest)
-                if p["wins%"] < others + BREATHER_LEAD:
-                    missed.append(f"breather {lv}: person wins {p['wins%']:.0f}%, the rest of "
-                                  f"its band {others:.0f}%, wants {BREATHER_LEAD} points above")
+            if lv in lvs:
+                want(where, "auto", a["stars"], ">=", stars, " stars")
+                if three is not None:
+                    want(where, "auto 3 stars in", a["three%"], ">=", three)
+                want(where, "person wins", p["wins%"], ">=", person)
+        rest = [o for o in args.levels if band_of(o) == band_of(lv) and o != lv]
+        if lv in BREATHERS and rest:
+            others = mean(r(o, "person")["wins%"] for o in rest)
+            want(f"breather {lv}", f"person wins {p['wins%']:.0f}% against {others:.0f}% in the "
+                 "rest of its band, a lead of", p["wins%"] - others, ">=", BREATHER_LEAD, " points")
         if lv in BOSSES:
-            if a["stars"] > BOSS_AUTO_STARS:
-                missed.append(f"boss {lv}: auto {a['stars']:.2f} stars, "
-                              f"wants <= {BOSS_AUTO_STARS}")
-            if a["three%"] > BOSS_AUTO_THREE:
-                missed.append(f"boss {lv}: auto 3 stars in {a['three%']:.0f}%, "
-                              f"wants <= {BOSS_AUTO_THREE}%")
-            if p["wins%"] < BOSS_PERSON_FLOOR:
-                missed.append(f"boss {lv}: person wins {p['wins%']:.0f}%, "
-                              f"wants >= {BOSS_PERSON_FLOOR}%")
+            where = f"boss {lv}"
+            want(where, "auto", a["stars"], "<=", BOSS_AUTO_STARS, " stars")
+            want(where, "auto 3 stars in", a["three%"], "<=", BOSS_AUTO_THREE)
+            want(where, "person wins", p["wins%"], ">=", BOSS_PERSON_FLOOR)
             for n in (lv - 1, lv + 1):
-                if n in args.levels and p["wins%"] >= r(n, "person")["wins%"]:
-                    missed.append(f"boss {lv}: person wins {p['wins%']:.0f}%, not below level "
-                                  f"{n}'s {r(n, 'person')['wins%']:.0f}%")
+                if n in args.levels:
+                    want(where, "person wins", p["wins%"], "<", r(n, "person")["wins%"],
+                         note=f" (level {n}'s)")
 
     if 0 in band:
-        first = band[0]
-        if first["person wins"] < RAMP["person first band at least"]:
-            missed.append(f"band 1-10: person wins {first['person wins']:.0f}%, wants >= "
-                          f"{RAMP['person first band at least']}%")
-        if first["auto stars"] < RAMP["auto first band stars at least"]:
-            missed.append(f"band 1-10: auto {first['auto stars']:.2f} stars, wants >= "
-                          f"{RAMP['auto first band stars at least']}")
+        want("band 1-10", "person wins", band[0]["person wins"], ">=",
+             RAMP["person first band at least"])
+        want("band 1-10", "auto", band[0]["auto stars"], ">=",
+             RAMP["auto first band stars at least"], " stars")
     if 9 in band:
-        last = band[9]
-        lo, hi = RAMP["person last band"]
-        if not lo <= last["person wins"] <= hi:
-            missed.append(f"band 91-100: person wins {last['person wins']:.0f}%, "
-                          f"wants {lo}-{hi}%")
-        lo, hi = RAMP["auto last band stars"]
-        if not lo <= last["auto stars"] <= hi:
-            missed.append(f"band 91-100: auto {last['auto stars']:.2f} stars, wants {lo}-{hi}")
+        want("band 91-100", "person wins", band[9]["person wins"], "in",
+             RAMP["person last band"])
+        want("band 91-100", "auto", band[9]["auto stars"], "in", RAMP["auto last band stars"],
+             " stars")
     for b in bands:
         if b - 1 in band:
-            rise = band[b]["person wins"] - band[b - 1]["person wins"]
-            if rise > RAMP["person rise at most"]:
-                missed.append(f"band {10 * b + 1}-{10 * b + 10}: person wins {rise:.0f} points "
-                              f"above the band before, wants <= {RAMP['person rise at most']}")
+            want(f"band {10 * b + 1}-{10 * b + 10}", "person wins above the band before by",
+                 band[b]["person wins"] - band[b - 1]["person wins"], "<=",
+                 RAMP["person rise at most"], " points")
 
     escapes.sort()
     if args.outside_log:
