@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Saturating.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
@@ -57,6 +58,7 @@ void SignIn::Start() {
         return;
     }
     if (Clea()) {
+        PrefTransaction reset;
         PlayerPrefs::DeleteKey(kSignNum);
         PlayerPrefs::DeleteKey(kSignData);
     }
@@ -158,6 +160,7 @@ void SignIn::DoubleSignBtnOnClickAd() {
 }
 
 void SignIn::Claim(bool doubled) {
+    PrefTransaction claim;
     AudioManager::Instance->PlaySound("get");
     int day = signNum;
     signNum = day + 1;
