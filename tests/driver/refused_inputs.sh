@@ -49,5 +49,6 @@ check "pointer moved far off the screen" "" --script "$work/far-move.scn"
 check "data dir is a file" "" --script "$script" --data-dir "$work/plain-file"
 check "data dir under a file" "" --script "$script" --data-dir "$work/plain-file/data"
 check "store is a directory" "" --script "$script" --data-dir "$work/store-is-a-dir"
+check "data dir is empty" "" --script "$script" --data-dir ""
 check "no temporary directory" "TMPDIR=$work/missing" --script "$script"
 exit $failed
