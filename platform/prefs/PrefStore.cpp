@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefStore.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <bit>
 #include <cerrno>
@@ -103,6 +104,11 @@ void MakeDir(const fs::path& dir) {
     fs::permissions(dir, kDirPerms, error);
 }
 
+bool NoRoom(const fs::path& dir) {
+    struct statvfs disk {};
+    return statvfs(dir.c_str(), &disk) == 0 && disk.f_bavail == 0;
+}
+
 }  // namespace
 
 // Everything Open does before the store exists: vetting, salvaging, falling back to reading.
@@ -120,6 +126,9 @@ class PrefStoreOpener {
             db = OpenOrSalvage(damage);
         } catch (const PrefDatabase::CannotOpen& e) {
             refused = e;
+            // SQLite calls a side file it could not make room for an I/O error.
+            if (refused->problem == SaveProblem::CannotWrite && NoRoom(dir_))
+                refused->problem = SaveProblem::DiskFull;
         }
         bool unreadableFile = false;
         if (refused) {
@@ -331,7 +340,8 @@ bool PrefStore::Writable() {
             if (row.key) unreadableRows_.insert(*row.key);
         return true;
     } catch (const PrefDatabase::CannotOpen& e) {
-        Refused(e.problem, e.what());
+        const bool full = e.problem == SaveProblem::CannotWrite && NoRoom(file_.parent_path());
+        Refused(full ? SaveProblem::DiskFull : e.problem, e.what());
     } catch (const std::exception& e) {
         // The file went bad or foreign while the game ran from memory: leave it to the next run.
         Refused(SaveProblem::CannotWrite, e.what());

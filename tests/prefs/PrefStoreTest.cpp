@@ -100,6 +100,58 @@ TEST(PrefStore, NumbersReadAcrossKindsAndTextsOnlyAsTexts) {
     EXPECT_FALSE(store->HasKey("absent"));
 }
 
+TEST(PrefStore, ATransactionLandsWholeAtItsOutermostEndOrNotAtAll) {
+    PrefTestDir dir;
+    const auto onDisk = [&](const std::string& key) {
+        return SqlText(dir.file(), "SELECT value FROM prefs WHERE key = '" + key + "'");
+    };
+    auto store = PrefStore::Open(dir.path());
+    store->SetInt("Coin", 100);
+    store->SetInt("Star", 5);
+    store->Save();
+    {
+        PrefStore::Transaction outer(*store);
+        store->SetInt("Coin", 20);
+        {
+            PrefStore::Transaction inner(*store);
+            store->SetInt("plate1", 2);
+            store->Save();  // waits for the outer end
+        }
+        EXPECT_EQ(onDisk("Coin"), "100");
+        EXPECT_EQ(onDisk("plate1"), "");
+    }
+    EXPECT_EQ(onDisk("Coin"), "20");
+    EXPECT_EQ(onDisk("plate1"), "2");
+    EXPECT_EQ(store->unsaved(), 0u);
+
+    // Left by an exception, even from an inner scope, the whole action goes from memory too.
+    try {
+        PrefStore::Transaction outer(*store);
+        store->SetInt("Coin", 0);
+        store->DeleteKey("Star");
+        PrefStore::Transaction inner(*store);
+        store->SetInt("plate2", 2);
+        throw std::runtime_error("the action broke off");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store->GetInt("Coin"), 20);
+    EXPECT_EQ(store->GetInt("Star"), 5);
+    EXPECT_FALSE(store->HasKey("plate2"));
+    EXPECT_EQ(store->unsaved(), 0u);
+    // A change waiting from before the transaction keeps waiting.
+    store->SetInt("Level", 3);
+    try {
+        PrefStore::Transaction action(*store);
+        store->SetInt("Level", 4);
+        throw std::runtime_error("the action broke off");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store->GetInt("Level"), 3);
+    EXPECT_EQ(store->unsaved(), 1u);
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(dir.path())->GetInt("Level"), 3);
+}
+
 TEST(PrefStore, NewKindReplacesTheOldOneOnDisk) {
     PrefTestDir dir;
     {
