@@ -190,7 +190,8 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row, std::string& why) {
             why = std::string(TypeName(type)) + " where an integer belongs";
             return std::nullopt;
         case 1:
-            if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, 2));
+            if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+                return static_cast<float>(sqlite3_column_double(row, 2));
             // SQLite stores a NaN as NULL.
             if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
             why = std::string(TypeName(type)) + " where a float belongs";
@@ -285,7 +286,8 @@ void PrepareFile(const std::filesystem::path& file, const std::string& context) 
 
 std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& file,
                                                  PrefStore::Map& values,
-                                                 std::vector<Unreadable>& unreadable) {
+                                                 std::vector<Unreadable>& unreadable,
+                                                 bool waitForLocks) {
     const std::string context = "cannot use the preference store " + file.string();
     PrepareFile(file, context);
     sqlite3* raw = nullptr;
@@ -295,7 +297,7 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& fi
     // Until the file is proven ours, closing must not checkpoint its write-ahead log into it: a
     // file that gets moved aside or refused keeps exactly the bytes it had.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), waitForLocks ? kBusyTimeoutMs : 0);
     Query rows(nullptr, &sqlite3_finalize);
     Query upsert(nullptr, &sqlite3_finalize);
     Query erase(nullptr, &sqlite3_finalize);

@@ -51,10 +51,12 @@ class PrefDatabase {
 
     // Opens or creates the file (0600) and fills values with the rows it can read; a row it
     // cannot read stays in the file and is described in unreadable. Throws NotAStore as above,
-    // PrefStore::LeftUntouched for a sound database it must not write, or CannotOpen.
+    // PrefStore::LeftUntouched for a sound database it must not write, or CannotOpen. Without
+    // waitForLocks it gives up at once on a file another process holds.
     static std::unique_ptr<PrefDatabase> Open(const std::filesystem::path& file,
                                               PrefStore::Map& values,
-                                              std::vector<Unreadable>& unreadable);
+                                              std::vector<Unreadable>& unreadable,
+                                              bool waitForLocks = true);
     // Reads the rows of a file that cannot be opened for writing, changing nothing on disk.
     // Throws as Open does when not even that works.
     static void Read(const std::filesystem::path& file, PrefStore::Map& values,

@@ -335,7 +335,9 @@ bool PrefStore::Writable() {
         Map ignored;
         std::vector<PrefDatabase::Unreadable> rows;
         MakeDir(file_.parent_path());
-        db_ = PrefDatabase::Open(file_, ignored, rows);
+        // Tried every second from the frame thread: it must not wait for another's lock.
+        db_ = PrefDatabase::Open(file_, ignored, rows, false);
+        db_->WaitForLocks(problem_ == SaveProblem::None);
         for (const PrefDatabase::Unreadable& row : rows)
             if (row.key) unreadableRows_.insert(*row.key);
         return true;
