@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -54,6 +55,13 @@ class SmallDisk {
         ASSERT_EQ(room.f_bavail, 0u) << "the disk is not full";
     }
     void Free() { fs::remove(path_ / "filler"); }
+    // Mounts the disk again read-only, or writable.
+    void ReadOnly(bool on) {
+        ASSERT_EQ(mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | (on ? MS_RDONLY : 0),
+                        "size=1m,mode=0700"),
+                  0)
+            << std::strerror(errno);
+    }
 
   private:
     fs::path path_;
@@ -61,7 +69,7 @@ class SmallDisk {
 };
 
 // The town with all four buildings producing, played by the driver.
-class FullDiskTest : public ::testing::Test {
+class SmallDiskTest : public ::testing::Test {
   protected:
     SmallDisk disk;
     std::unique_ptr<ScenarioDriver> driver;
@@ -94,7 +102,7 @@ class FullDiskTest : public ::testing::Test {
     }
 };
 
-TEST_F(FullDiskTest, TheTownPlaysOnAFullDiskAndEveryCoinIsSavedOnceThereIsRoom) {
+TEST_F(SmallDiskTest, TheTownPlaysOnAFullDiskAndEveryCoinIsSavedOnceThereIsRoom) {
     StartTown();
     Play("wait 120\n");
     // Checkpointed and cut back: the log never grows towards the megabytes it reached before.
@@ -118,7 +126,7 @@ TEST_F(FullDiskTest, TheTownPlaysOnAFullDiskAndEveryCoinIsSavedOnceThereIsRoom) 
     EXPECT_EQ(kept, earned);
 }
 
-TEST_F(FullDiskTest, ADiskFullAtStartUpPlaysFromMemoryWithTheNoticeAndSavesLater) {
+TEST_F(SmallDiskTest, ADiskFullAtStartUpPlaysFromMemoryWithTheNoticeAndSavesLater) {
     StartTown();
     Play("wait 5\n");
     const int before = Earned();
@@ -133,6 +141,28 @@ TEST_F(FullDiskTest, ADiskFullAtStartUpPlaysFromMemoryWithTheNoticeAndSavesLater
     Play("wait 5\n");
     EXPECT_GT(Earned(), before);
     disk.Free();
+    Play("wait 2\n");
+    EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::None);
+    const int earned = Earned();
+    driver.reset();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Kept(), earned);
+}
+
+TEST_F(SmallDiskTest, AReadOnlyFolderIsPlayedFromMemoryAndSavedToOnceWritable) {
+    StartTown();
+    Play("wait 5\n");
+    const int before = Earned();
+    driver.reset();
+
+    testing::internal::CaptureStderr();
+    disk.ReadOnly(true);
+    StartTown();
+    EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::CannotWrite);
+    EXPECT_EQ(Earned(), before);
+    Play("wait 5\n");
+    EXPECT_GT(Earned(), before);
+    disk.ReadOnly(false);
     Play("wait 2\n");
     EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::None);
     const int earned = Earned();
