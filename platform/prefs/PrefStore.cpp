@@ -131,14 +131,23 @@ class PrefStoreOpener {
                 refused->problem = SaveProblem::DiskFull;
         }
         bool unreadableFile = false;
-        if (refused) {
+        if (refused && damage) {
+            // What was salvaged stays; a damaged file that could not be moved aside is never
+            // written over.
+            unreadableFile = damage->aside.empty();
+        } else if (refused) {
             values_.clear();
             unreadable_.clear();
-            unreadableFile = !ReadWhatCan();
-            Say("cannot save to " + file_.string() + " (" + refused->what() + "); " +
-                (unreadableFile ? "the saved game cannot be read either, so this session starts "
-                                  "fresh and never writes over it"
-                                : "the game runs from memory and saves once it can"));
+            unreadableFile = !ReadWhatCan(damage);
+        }
+        if (refused) {
+            const char* then = "the game runs from memory and saves once it can";
+            if (unreadableFile)
+                then = damage ? "the damaged file stays as it is and this session never writes "
+                                "over it"
+                              : "the saved game cannot be read either, so this session starts "
+                                "fresh and never writes over it";
+            Say("cannot save to " + file_.string() + " (" + refused->what() + "); " + then);
         }
         std::set<std::string, std::less<>> unreadableRows;
         for (const PrefDatabase::Unreadable& row : unreadable_) {
@@ -189,7 +198,13 @@ class PrefStoreOpener {
             PrefStore::Damage found;
             PrefSalvage::Rows(file_, values_);
             found.kept = values_.size();
-            const fs::path aside = MoveAside(file_);
+            fs::path aside;
+            try {
+                aside = MoveAside(file_);
+            } catch (const std::runtime_error& e) {
+                damage = std::move(found);
+                throw PrefDatabase::CannotOpen(SaveProblem::CannotWrite, e.what());
+            }
             found.aside = aside.string();
             Say(file_.string() + " is not a valid preference store (" + broken.what() +
                 "); moved it to " + aside.string() + ", kept " + std::to_string(found.kept) +
@@ -201,13 +216,20 @@ class PrefStoreOpener {
         }
     }
 
-    // Reads the file without writing anything; false when it is there but cannot be read.
-    bool ReadWhatCan() {
+    // Reads the file without writing anything, salvaging a damaged one; false when it is there
+    // but must not be written over.
+    bool ReadWhatCan(std::optional<PrefStore::Damage>& damage) {
         std::error_code error;
         if (!fs::exists(file_, error) && !error) return true;
         try {
             PrefDatabase::Read(file_, values_, unreadable_);
             return true;
+        } catch (const PrefDatabase::NotAStore&) {
+            values_.clear();
+            unreadable_.clear();
+            PrefSalvage::Rows(file_, values_);
+            damage = PrefStore::Damage{values_.size(), {}};
+            return false;
         } catch (const std::exception&) {
             values_.clear();
             unreadable_.clear();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -169,6 +170,35 @@ TEST_F(SmallDiskTest, AReadOnlyFolderIsPlayedFromMemoryAndSavedToOnceWritable) {
     driver.reset();
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(Kept(), earned);
+}
+
+TEST_F(SmallDiskTest, ADamagedSaveInAReadOnlyFolderIsPlayedFromWhatItHoldsAndLeftAsItIs) {
+    {
+        auto store = PrefStore::Open(disk.saves());
+        for (int i = 0; i < 40; ++i) store->SetInt("key" + std::to_string(i), i);
+    }
+    const fs::path file = disk.saves() / "prefs.db";
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Among the cells, which fill the page from its end.
+    for (size_t i = 0; i < 32; ++i) bytes[2 * 4096 - 200 + i] ^= '\x5a';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    disk.ReadOnly(true);
+
+    testing::internal::CaptureStderr();
+    {
+        const auto store = PrefStore::Open(disk.saves());
+        EXPECT_EQ(store->saveProblem(), SaveProblem::CannotWrite);
+        ASSERT_TRUE(store->damage());
+        EXPECT_GT(store->damage()->kept, 30u);
+        EXPECT_EQ(store->GetInt("key0", -1), 0);
+    }
+    testing::internal::GetCapturedStderr();
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == bytes);
 }
 
 }  // namespace
