@@ -56,15 +56,16 @@ class SmallDisk {
         ASSERT_EQ(room.f_bavail, 0u) << "the disk is not full";
     }
     void Free() { fs::remove(path_ / "filler"); }
-    // Mounts the disk again read-only, or writable.
-    void ReadOnly(bool on) {
-        ASSERT_EQ(mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | (on ? MS_RDONLY : 0),
+    void MakeReadOnly() { Remount(true); }
+    void MakeWritable() { Remount(false); }
+
+  private:
+    void Remount(bool readOnly) {
+        ASSERT_EQ(mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0),
                         "size=1m,mode=0700"),
                   0)
             << std::strerror(errno);
     }
-
-  private:
     fs::path path_;
     bool mounted_ = false;
 };
@@ -127,49 +128,39 @@ TEST_F(SmallDiskTest, TheTownPlaysOnAFullDiskAndEveryCoinIsSavedOnceThereIsRoom)
     EXPECT_EQ(kept, earned);
 }
 
-TEST_F(SmallDiskTest, ADiskFullAtStartUpPlaysFromMemoryWithTheNoticeAndSavesLater) {
-    StartTown();
-    Play("wait 5\n");
-    const int before = Earned();
-    driver.reset();
-    ASSERT_EQ(Kept(), before);
+TEST_F(SmallDiskTest, AStartOnADiskThatTakesNoWritesPlaysFromMemoryAndSavesLater) {
+    struct Case {
+        const char* name;
+        SaveProblem problem;
+        void (SmallDisk::*block)();
+        void (SmallDisk::*unblock)();
+    };
+    for (const Case& c :
+         {Case{"full disk", SaveProblem::DiskFull, &SmallDisk::Fill, &SmallDisk::Free},
+          Case{"read-only folder", SaveProblem::CannotWrite, &SmallDisk::MakeReadOnly,
+               &SmallDisk::MakeWritable}}) {
+        SCOPED_TRACE(c.name);
+        StartTown();
+        Play("wait 5\n");
+        const int before = Earned();
+        driver.reset();
+        ASSERT_EQ(Kept(), before);
 
-    testing::internal::CaptureStderr();
-    disk.Fill();
-    StartTown();
-    EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::DiskFull);
-    EXPECT_EQ(Earned(), before);
-    Play("wait 5\n");
-    EXPECT_GT(Earned(), before);
-    disk.Free();
-    Play("wait 2\n");
-    EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::None);
-    const int earned = Earned();
-    driver.reset();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Kept(), earned);
-}
-
-TEST_F(SmallDiskTest, AReadOnlyFolderIsPlayedFromMemoryAndSavedToOnceWritable) {
-    StartTown();
-    Play("wait 5\n");
-    const int before = Earned();
-    driver.reset();
-
-    testing::internal::CaptureStderr();
-    disk.ReadOnly(true);
-    StartTown();
-    EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::CannotWrite);
-    EXPECT_EQ(Earned(), before);
-    Play("wait 5\n");
-    EXPECT_GT(Earned(), before);
-    disk.ReadOnly(false);
-    Play("wait 2\n");
-    EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::None);
-    const int earned = Earned();
-    driver.reset();
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Kept(), earned);
+        testing::internal::CaptureStderr();
+        (disk.*c.block)();
+        StartTown();
+        EXPECT_EQ(PlayerPrefs::saveProblem(), c.problem);
+        EXPECT_EQ(Earned(), before);
+        Play("wait 5\n");
+        EXPECT_GT(Earned(), before);
+        (disk.*c.unblock)();
+        Play("wait 2\n");
+        EXPECT_EQ(PlayerPrefs::saveProblem(), SaveProblem::None);
+        const int earned = Earned();
+        driver.reset();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Kept(), earned);
+    }
 }
 
 TEST_F(SmallDiskTest, ADamagedSaveInAReadOnlyFolderIsPlayedFromWhatItHoldsAndLeftAsItIs) {
@@ -186,7 +177,7 @@ TEST_F(SmallDiskTest, ADamagedSaveInAReadOnlyFolderIsPlayedFromWhatItHoldsAndLef
     // Among the cells, which fill the page from its end.
     for (size_t i = 0; i < 32; ++i) bytes[2 * 4096 - 200 + i] ^= '\x5a';
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    disk.ReadOnly(true);
+    disk.MakeReadOnly();
 
     testing::internal::CaptureStderr();
     {
