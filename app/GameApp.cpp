@@ -4,7 +4,7 @@
 #include "level/GameScene.h"
 #include "platform/core/Random.h"
 #include "platform/localization/LocalizationManager.h"
-#include "platform/prefs/UnsavedRetry.h"
+#include "platform/prefs/PeriodicSave.h"
 #include "presentation/LoadScene.h"
 #include "town/MainScene.h"
 
@@ -23,8 +23,8 @@ GameApp::GameApp(std::unique_ptr<Backend> backend, uint64_t seed, const AdNetwor
     scenes.Register(1, "Main", BuildMainScene);
     scenes.Register(2, "Game", BuildGameScene);
     AdNetwork::Install(ads);
-    // A change the disk refused is written again every second until it lands.
-    engine_.part<UnsavedRetry>();
+    // What changed reaches the disk once a second, a refused write with the next save.
+    engine_.part<PeriodicSave>();
 }
 
 GameApp::~GameApp() {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/DataDir.h"
 #include "app/WindowRun.h"
 #include "app/driver/ScenarioDriver.h"
 #include "level/PlayerKind.h"
@@ -15,14 +16,6 @@
 namespace bt {
 
 namespace {
-
-// Where saves live: $XDG_DATA_HOME/bricktown, else ~/.local/share/bricktown.
-std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "bricktown";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local/share/bricktown";
-}
 
 std::optional<Vec2> ParseSize(const std::string& text) {
     int w = 0;
@@ -45,7 +38,7 @@ int RunLauncher(int argc, char** argv) {
     bool headless = false;
     std::optional<std::string> autoplay;
     bool noAdFill = false;
-    std::string dataDir;
+    std::optional<std::string> dataDir;
     std::string script;
     std::optional<std::string> size;
     std::string locale = "en-US";
@@ -90,6 +83,11 @@ int RunLauncher(int argc, char** argv) {
                   << " is missing; reinstall the game\n";
         return 1;
     }
+    // An empty folder would quietly be the real saves, the very thing a test run keeps away from.
+    if (dataDir && dataDir->empty()) {
+        std::cerr << "bricktown: --data-dir needs a directory\n";
+        return 2;
+    }
     std::optional<Vec2> screen = ParseSize(size.value_or(headless ? "1080x1920" : "540x960"));
     if (!screen) {
         std::cerr << "bricktown: --size wants WxH, like 1080x1920\n";
@@ -103,10 +101,17 @@ int RunLauncher(int argc, char** argv) {
             }
             ScenarioDriver::Options options{script, std::nullopt, seed.value_or(1), *screen,
                                             locale};
-            if (!dataDir.empty()) options.dataDir = dataDir;
+            if (dataDir) options.dataDir = *dataDir;
             return ScenarioDriver(std::move(options)).Run();
         }
-        WindowOptions options{dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir),
+        std::optional<std::filesystem::path> saves =
+            dataDir ? std::optional<std::filesystem::path>(*dataDir) : DefaultDataDir();
+        if (!saves) {
+            std::cerr << "bricktown: no home directory to keep the saves in ($HOME is not an "
+                         "absolute path and the user has none); give one with --data-dir DIR\n";
+            return 1;
+        }
+        WindowOptions options{*saves,
                               seed.value_or(std::random_device{}()),
                               fullscreen,
                               scene,

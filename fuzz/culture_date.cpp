@@ -1,5 +1,6 @@
 // Any text as a culture's date: absent, or a moment that exists and reads back the same after
-// being written out. The first byte picks the culture.
+// being written out, in that culture and as a saved stamp; a text that one culture reads reads
+// the same as a saved moment under any current culture. The first byte picks the culture.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -20,5 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!moment->IsValid()) std::abort();
     std::optional<bt::DateTime> again = culture.Parse(culture.Format(*moment), zone);
     if (!again || *again != *moment) std::abort();
+    std::optional<bt::DateTime> stamped =
+        bt::Culture::ParseSaved(bt::Culture::Stamp(*moment), zone);
+    if (!stamped || *stamped != *moment) std::abort();
+    for (std::string_view current : kCultures) {
+        bt::Culture::Use(current);
+        std::optional<bt::DateTime> saved = bt::Culture::ParseSaved(text, zone);
+        if (!saved || *saved != *moment) std::abort();
+    }
     return 0;
 }

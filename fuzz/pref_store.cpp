@@ -1,7 +1,7 @@
-// Any bytes as prefs.db: the store opens, either on the file's rows or fresh after moving the
-// file aside, and takes a write; or it refuses the file as one it cannot use at all, which its
-// contract allows. A crash, a leak, undefined behaviour or a lost write is a finding. The
-// store's one line on stderr per broken file is muted.
+// Any bytes as prefs.db: the store opens, either on the file's rows or on what it salvages
+// from them after moving the file aside, and takes a write and a transaction; or it refuses the
+// file as one it cannot use at all, which its contract allows. A crash, a leak, undefined
+// behaviour or a lost write is a finding. The store's lines on stderr are muted.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -55,6 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const auto& [key, value] : store->All()) (void)store->HasKey(key);
     store->SetInt("FuzzProbe", 1);
-    if (store->GetInt("FuzzProbe") != 1) std::abort();
+    {
+        bt::PrefStore::Transaction action(*store);
+        store->SetInt("FuzzAction", 2);
+        store->DeleteKey("FuzzProbe");
+    }
+    store->Save();
+    if (store->GetInt("FuzzAction") != 2 || store->HasKey("FuzzProbe")) std::abort();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Saturating.h"
 #include "platform/core/Templates.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "presentation/AudioManager.h"
@@ -28,6 +29,7 @@ void BlockManager::BlockGetDestroy() {
     AudioManager::Instance->PlaySound("win");
     const UIManager& ui = *UIManager::Instance;
     DataManager& data = *DataManager::Instance;
+    PrefTransaction win;
     PlayerPrefs::SetInt(keys::Star, SaturatingAdd(data.ReadStarData(), ui.starNum));
     int level = data.ReadLevelData();
     if (IntroducedKind(level)) PlayerPrefs::SetInt(IndexedKey(keys::Prop, ui.num + 1), 1);

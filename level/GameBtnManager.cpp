@@ -121,6 +121,8 @@ void GameBtnManager::ExplanationClose() {
 }
 
 void GameBtnManager::SpendEnergyAndLoad(const std::string& scene) {
+    // A second press before the level has come up would spend again for the same level.
+    if (Engine::Current().scenes().loadPending()) return;
     AudioManager::Instance->PlaySound("click");
     if (!Energy::TrySpend()) {
         OpenPanel(addPower, addPowerOpenTween);

@@ -1,8 +1,10 @@
 #include "presentation/SaveNotice.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -17,6 +19,8 @@ namespace {
 
 // Above every panel of every scene; only an ad on screen covers it.
 constexpr int kSortingOrder = 1000;
+// How long the news of a damaged save stays up, in real seconds.
+constexpr float kDamageSeconds = 10;
 
 const char* KeyOf(SaveProblem problem) {
     switch (problem) {
@@ -33,12 +37,39 @@ const char* KeyOf(SaveProblem problem) {
 
 void SaveNotice::Update() {
     const SaveProblem problem = PlayerPrefs::saveProblem();
-    if (problem == shown_) return;
+    damageLeft_ -= Time::unscaledDeltaTime;
+    if (problem == SaveProblem::None && damageLeft_ > 0) {
+        ShowDamage();
+        return;
+    }
+    if (problem == shown_ && !showingDamage_) return;
     shown_ = problem;
+    showingDamage_ = false;
     strip->SetActive(problem != SaveProblem::None);
     if (problem == SaveProblem::None) return;
     label->key = KeyOf(problem);
     label->Localize();
+}
+
+// Written each frame, so that a change of language, which writes the bare text, lasts a frame.
+void SaveNotice::ShowDamage() {
+    const PrefStore* store = PlayerPrefs::store();
+    if (store == nullptr || !store->damage()) return;
+    std::string said = LocalizationManager::Translate("saveDamaged");
+    if (const size_t at = said.find("{0}"); at != std::string::npos)
+        said.replace(at, 3, std::to_string(store->damage()->kept));
+    Text& text = *label->gameObject().GetComponent<Text>();
+    if (!showingDamage_) {
+        showingDamage_ = true;
+        strip->SetActive(true);
+        label->key = "saveDamaged";
+    }
+    if (text.text != said) text.text = said;
+}
+
+void SaveNotice::Start() {
+    const PrefStore* store = PlayerPrefs::store();
+    if (store != nullptr && store->damage()) damageLeft_ = kDamageSeconds;
 }
 
 void SaveNotice::CreateIn() {

@@ -11,4 +11,16 @@ bool TrySpend();
 // extra-energy ad both give this.
 void Refill();
 
+// The countdown's seconds left as saved, within 0 to 1800: a value beyond (a clock set far back,
+// a damaged save) is held at the edge, and one that is not a number reads as not started.
+[[nodiscard]] float RecoveryLeft();
+// Runs the countdown on by `step` seconds and saves it, with the moment it stands for, so that a
+// relaunch after a kill counts only the time since as time away. The countdown steps in whole
+// milliseconds, which a float holds exactly up to 1800 s: every step moves it. Gives the seconds
+// left, at or below 0 once it has run out.
+float CountDown(float step);
+// Takes time away off a running countdown (negative when the clock was set back) and saves it
+// with the moment it stands for.
+void TakeOffTimeAway(double seconds);
+
 }  // namespace bt::Energy

@@ -10,14 +10,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "state/Energy.h"
 #include "state/PrefKeys.h"
 
 namespace bt {
 
 namespace {
-
-constexpr std::string_view kLastTime = "LastTime";
-constexpr float kFullCountdown = 1800;
 
 std::string NowText() {
     return DateNumber::Format(DateNumber::Encode(Clock::Current().Now()));
@@ -25,7 +23,8 @@ std::string NowText() {
 
 // Seconds from "LastTime" to now; nothing when the stored text is not a local moment.
 std::optional<double> SecondsSinceLastTime() {
-    std::optional<int64_t> number = DateNumber::Parse(PlayerPrefs::GetString(kLastTime, NowText()));
+    std::optional<int64_t> number =
+        DateNumber::Parse(PlayerPrefs::GetString(keys::LastTime, NowText()));
     if (!number) return std::nullopt;
     std::optional<DateTime> left = DateNumber::Decode(*number);
     if (!left) return std::nullopt;
@@ -63,15 +62,17 @@ void OfflineTimeManager::OnApplicationQuit() {
 }
 
 void OfflineTimeManager::Leave() {
-    PlayerPrefs::SetString(kLastTime, NowText());
+    PlayerPrefs::SetString(keys::LastTime, NowText());
+    // What changed since the last save goes with it: the app may not come back.
+    PlayerPrefs::Save();
 }
 
 void OfflineTimeManager::Return() {
     times = static_cast<float>(GetOfflineTimeToInt(TimeType::Second));
     // Only a countdown already under way runs on while the app is away; one that has not
-    // started yet starts from the full half hour in the town.
-    float left = PlayerPrefs::GetFloat(keys::RecoveryTime, kFullCountdown);
-    if (left < kFullCountdown) PlayerPrefs::SetFloat(keys::RecoveryTime, left - times);
+    // started yet starts from the full half hour in the town. The moment is saved with it, so
+    // that the same time is never taken off twice.
+    Energy::TakeOffTimeAway(times);
 }
 
 double OfflineTimeManager::GetOfflineTimeToDouble(TimeType type) const {

@@ -13,6 +13,8 @@ inline constexpr std::string_view Star = "Star";
 inline constexpr std::string_view Power = "Power";
 inline constexpr std::string_view Level = "Level";
 inline constexpr std::string_view RecoveryTime = "RecoveryTime";
+// The moment the app last left, or up to which a running countdown has been counted.
+inline constexpr std::string_view LastTime = "LastTime";
 inline constexpr std::string_view PlateSkin = "PlateSkin";
 inline constexpr std::string_view BackgroundSkin = "BackgroundSkin";
 inline constexpr std::string_view CurrentLanguage = "CurrentLanguage";

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -217,13 +218,12 @@ void MainBtnManager::ClosePanel(TweenHandle& closeTween) {
 
 void MainBtnManager::RunCountdown() {
     if (DataManager::Instance->ReadPowerData() > 0) return;
-    f = PlayerPrefs::GetFloat(keys::RecoveryTime, Energy::kFullRecovery);
+    f = Energy::RecoveryLeft();
     int seconds = static_cast<int>(f);
     char clock[16];
     std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
     powerNum->text = clock;
-    f -= Time::fixedDeltaTime;
-    PlayerPrefs::SetFloat(keys::RecoveryTime, f);
+    f = Energy::CountDown(Time::fixedDeltaTime);
     if (f <= 0) {
         Energy::Refill();
         ShowEnergy();
@@ -253,7 +253,8 @@ void MainBtnManager::PointHandAt(const GameObject& target) {
 }
 
 void MainBtnManager::StartGame() {
-    if (InTutorial()) return;
+    // A second press before the level has come up would spend again for the same level.
+    if (InTutorial() || Engine::Current().scenes().loadPending()) return;
     Play("click");
     if (!Energy::TrySpend()) {
         OpenPanel(addPower, addPowerOpenTween);
@@ -289,6 +290,7 @@ void MainBtnManager::BuildOpen() {
 }
 
 void MainBtnManager::Building() {
+    PrefTransaction building;
     if (InTutorial()) {
         PlayerPrefs::SetInt(kNovice, 1);
         PointHandAt(*startGame);
@@ -346,6 +348,7 @@ void MainBtnManager::Renew(Build _build) {
 }
 
 void MainBtnManager::Upgrade() {
+    PrefTransaction upgrade;
     AdMiddleware* ads = AdMiddleware::_adMiddleware;
     if (Random::Range(0, 9) >= 5 && ads && ads->AdIsLoaded()) ads->ShowInterstitialAd();
     Play("miss");
@@ -379,6 +382,7 @@ void MainBtnManager::AddCoin() {
 }
 
 void MainBtnManager::AddCoinAd() {
+    PrefTransaction reward;
     Play("get");
     CashFlyAni(cashImgTemplate, cashText);
     PlayerPrefs::SetInt(keys::Coin, SaturatingAdd(Coins(), kCoinAdReward));

@@ -7,6 +7,7 @@
 #include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefTransaction.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -158,6 +159,7 @@ int ShopSkins::PressedEntry() {
 }
 
 void ShopSkins::UnlockBtnOnclick() {
+    PrefTransaction purchase;
     int n = PressedEntry();
     SkinShop& shop = skins();
     if (n < 1 || static_cast<size_t>(n) > shop.unlockWay.size()) return;
@@ -179,6 +181,7 @@ void ShopSkins::UnlockBtnOnclick() {
 }
 
 void ShopSkins::PutInUse(int skin) {
+    PrefTransaction use;
     SkinShop& shop = skins();
     shop.SaveUnlock(skin);
     shop.ReplaceUsing(usingNum, skin);
@@ -192,11 +195,13 @@ void ShopSkins::Unlock() {
 void ShopSkins::Use() {
     int n = PressedEntry();
     if (n < 1) return;
+    PrefTransaction use;
     PlayerPrefs::SetInt(config_.skinKey, n - 1);
     PutInUse(n - 1);
 }
 
 void ShopSkins::Ad() {
+    PrefTransaction reward;
     int n = EntryNumber();
     if (n < 1) return;
     std::string key = IndexedKey(config_.adKey, n);

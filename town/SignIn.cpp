@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Saturating.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
@@ -48,15 +49,16 @@ void SignIn::Start() {
 
     today = Clock::Current().Now();
     signNum = GetSignNum();
-    // A claim written under another culture (the player changed the device language) reads as
-    // no claim at all, so the cycle starts over rather than trusting a misread date.
-    signData = Culture::Current().Parse(GetSignData()).value_or(DateTime{});
+    // A claim saved under another device language still reads; only a text no culture reads
+    // counts as no claim.
+    signData = Culture::ParseSaved(GetSignData()).value_or(DateTime{});
     if (IsSameDay(signData, today)) {
         isSameDay = true;
         ShowClaimed();
         return;
     }
     if (Clea()) {
+        PrefTransaction reset;
         PlayerPrefs::DeleteKey(kSignNum);
         PlayerPrefs::DeleteKey(kSignData);
     }
@@ -71,7 +73,7 @@ int SignIn::GetSignNum() {
 
 std::string SignIn::GetSignData() {
     if (PlayerPrefs::HasKey(kSignData)) return PlayerPrefs::GetString(kSignData);
-    return Culture::Current().Format(DateTime{});
+    return Culture::Stamp(DateTime{});
 }
 
 void SignIn::SetSignNum(int num) {
@@ -79,7 +81,7 @@ void SignIn::SetSignNum(int num) {
 }
 
 void SignIn::SetSignData(const DateTime& dateTime) {
-    PlayerPrefs::SetString(kSignData, Culture::Current().Format(dateTime));
+    PlayerPrefs::SetString(kSignData, Culture::Stamp(dateTime));
 }
 
 bool SignIn::IsSameDay(const DateTime& t1, const DateTime& t2) {
@@ -158,6 +160,7 @@ void SignIn::DoubleSignBtnOnClickAd() {
 }
 
 void SignIn::Claim(bool doubled) {
+    PrefTransaction claim;
     AudioManager::Instance->PlaySound("get");
     int day = signNum;
     signNum = day + 1;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -29,6 +31,9 @@ namespace bt {
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// Far beyond any script a person or a test writes; a bigger file is a mistake, and reading it
+// whole would only run out of memory.
+constexpr off_t kMaxScriptBytes = 16 << 20;
 
 std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -48,6 +53,11 @@ std::string ReadScriptFile(const std::filesystem::path& path) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) throw ScriptError(0, SystemError("cannot read script " + name));
     if (!S_ISREG(info.st_mode)) throw ScriptError(0, "script " + name + " is not a regular file");
+    const auto tooLong = [&] {
+        return ScriptError(0, "script " + name + " is longer than " +
+                                  std::to_string(kMaxScriptBytes >> 20) + " MiB");
+    };
+    if (info.st_size > kMaxScriptBytes) throw tooLong();
     std::string text;
     char buffer[8192];
     for (;;) {
@@ -58,6 +68,8 @@ std::string ReadScriptFile(const std::filesystem::path& path) {
             throw ScriptError(0, SystemError("cannot read script " + name));
         }
         text.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (text.size() > static_cast<size_t>(kMaxScriptBytes)) throw tooLong();
     }
     return text;
 }
@@ -65,7 +77,7 @@ std::string ReadScriptFile(const std::filesystem::path& path) {
 // The script's own words are quoted in the message: escaped, so that no byte of the file reaches
 // the terminal raw.
 void ReportError(const ScriptError& e) {
-    std::cerr << "error line " << e.line() << ": " << Escaped(e.what()) << "\n";
+    std::cerr << "error line " << e.line() << ": " << Escaped(e.message()) << "\n";
 }
 
 }  // namespace
@@ -273,21 +285,37 @@ void ScenarioDriver::Do(const script::Press& c, int line) {
     UiProbe::Press(*buttons.front());
 }
 
+Vec2 ScenarioDriver::OnScreen(Vec2 world, int line) const {
+    char point[64];
+    std::snprintf(point, sizeof point, "point (%g, %g)", world.x, world.y);
+    return Checked(UiProbe::WorldToScreen(world), line, point);
+}
+
+// Every point the pointer is sent to is a pixel of the screen: anything else is no place a
+// finger can touch, and the physics it reaches wants finite numbers.
+Vec2 ScenarioDriver::Checked(Vec2 screen, int line, const std::string& what) const {
+    if (!UiProbe::OnScreen(screen))
+        throw ScriptError(line, what + " is off the " + std::to_string(int(options_.size.x)) + "x" +
+                                    std::to_string(int(options_.size.y)) + " screen");
+    return screen;
+}
+
 void ScenarioDriver::Do(const script::Tap& c, int line) {
-    Vec2 at = UiProbe::ScreenCenter(ObjectFinder::FindOne(c.name, line));
+    Vec2 at = Checked(UiProbe::ScreenCenter(ObjectFinder::FindOne(c.name, line)), line,
+                      "the centre of " + c.name);
     backend_->QueuePointerDown(at);
     RunFrame();
     backend_->QueuePointerUp(at);
     RunFrame();
 }
 
-void ScenarioDriver::Do(const script::PointerDown& c, int) {
-    backend_->QueuePointerDown(UiProbe::WorldToScreen(c.world));
+void ScenarioDriver::Do(const script::PointerDown& c, int line) {
+    backend_->QueuePointerDown(OnScreen(c.world, line));
     RunFrame();
 }
 
-void ScenarioDriver::Do(const script::PointerMove& c, int) {
-    backend_->QueuePointerMove(UiProbe::WorldToScreen(c.world));
+void ScenarioDriver::Do(const script::PointerMove& c, int line) {
+    backend_->QueuePointerMove(OnScreen(c.world, line));
     RunFrame();
 }
 

@@ -48,6 +48,9 @@ class ScenarioDriver {
     [[nodiscard]] bool Step(const ScriptCommand& command);
 
   private:
+    // The screen pixel of a world point, or a ScriptError naming it when it is off the screen.
+    [[nodiscard]] Vec2 OnScreen(Vec2 world, int line) const;
+    [[nodiscard]] Vec2 Checked(Vec2 screen, int line, const std::string& what) const;
     void Execute(const ScriptCommand& command);
     void Do(const script::PrefsSet& c, int line);
     void Do(const script::PrefsDelete& c, int line);

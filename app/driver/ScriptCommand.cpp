@@ -1,6 +1,8 @@
 #include "app/driver/ScriptCommand.h"
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 
 #include "app/driver/ScriptError.h"
@@ -126,8 +128,17 @@ std::string ReadName(const ScriptLine& line) {
     return name;
 }
 
+// A coordinate in world units; one beyond what a float holds would reach the game as infinity.
+float ReadCoordinate(const ScriptLine& line, size_t index) {
+    const double value = Number(line, index);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        throw ScriptError(line.line,
+                          "coordinate '" + line.words[index].text + "' is off the screen");
+    return static_cast<float>(value);
+}
+
 Vec2 ReadPoint(const ScriptLine& line) {
-    Vec2 at{static_cast<float>(Number(line, 1)), static_cast<float>(Number(line, 2))};
+    Vec2 at{ReadCoordinate(line, 1), ReadCoordinate(line, 2)};
     ExpectCount(line, 3);
     return at;
 }

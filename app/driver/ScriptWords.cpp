@@ -34,7 +34,7 @@ double Number(const ScriptLine& line, size_t index) {
 
 int Integer(const ScriptLine& line, size_t index) {
     double value = Number(line, index);
-    if (value != std::floor(value) || std::fabs(value) > 2147483647.0)
+    if (value != std::floor(value) || value < -2147483648.0 || value > 2147483647.0)
         throw ScriptError(line.line, "bad whole number '" + line.words[index].text + "'");
     return static_cast<int>(value);
 }

@@ -19,8 +19,12 @@ namespace UiProbe {
 void Press(GameObject& object);
 // Centre of the object on screen, in pixels: UI through its canvas, world through the camera.
 [[nodiscard]] Vec2 ScreenCenter(const GameObject& object);
-// A world point of the main camera in screen pixels.
+// A world point of the main camera in screen pixels (of a level-like camera in a scene without).
 [[nodiscard]] Vec2 WorldToScreen(Vec2 world);
+// The other way round.
+[[nodiscard]] Vec2 ScreenToWorld(Vec2 pixel);
+// Whether a point is a pixel of the screen (edges included): the only places a finger touches.
+[[nodiscard]] bool OnScreen(Vec2 pixel);
 }  // namespace UiProbe
 
 }  // namespace bt

@@ -103,6 +103,23 @@ const Culture& Culture::Current() {
     return current != nullptr ? *current : Get("invariant");
 }
 
+const Culture& Culture::Saved() {
+    static constexpr Culture kSaved("saved", "yyyy-MM-ddTHH:mm:ss");
+    return kSaved;
+}
+
+std::string Culture::Stamp(const DateTime& moment) {
+    return Saved().Format(moment);
+}
+
+std::optional<DateTime> Culture::ParseSaved(std::string_view text, const Clock& zone) {
+    for (const Culture* culture :
+         {&Saved(), &Current(), &Get("en-US"), &Get("zh-CN"), &Get("invariant")}) {
+        if (auto moment = culture->Parse(text, zone)) return moment;
+    }
+    return std::nullopt;
+}
+
 std::string Culture::Format(const DateTime& moment) const {
     std::string text;
     for (size_t at = 0; at < pattern_.size();) {

@@ -35,7 +35,22 @@ class Culture {
         return Parse(text, Clock::Current());
     }
 
+    // A saved moment in the one form every culture reads back the same, "yyyy-MM-ddTHH:mm:ss",
+    // so that a change of the device language cannot make it unreadable.
+    [[nodiscard]] static std::string Stamp(const DateTime& moment);
+    // A saved moment: a stamp, or the general form of the current culture or, failing that, of
+    // any culture the game knows (saves written before stamps, under another language). The
+    // cultures' forms never overlap, so at most one of them reads a text.
+    [[nodiscard]] static std::optional<DateTime> ParseSaved(std::string_view text,
+                                                            const Clock& zone);
+    [[nodiscard]] static std::optional<DateTime> ParseSaved(std::string_view text) {
+        return ParseSaved(text, Clock::Current());
+    }
+
   private:
+    // The form of Stamp.
+    static const Culture& Saved();
+
     // A pattern holds runs of y, M, d, h, H, m, s and tt (AM/PM), as the cultures write them;
     // every other character stands for itself.
     constexpr Culture(std::string_view name, std::string_view pattern)

@@ -58,8 +58,12 @@ SaveProblem PlayerPrefs::saveProblem() {
     return installed != nullptr ? installed->saveProblem() : SaveProblem::None;
 }
 
-void PlayerPrefs::RetryUnsaved() {
-    if (installed != nullptr) installed->RetryUnsaved();
+void PlayerPrefs::Save() {
+    if (installed != nullptr) installed->Save();
+}
+
+PrefStore* PlayerPrefs::store() {
+    return installed;
 }
 
 }  // namespace bt

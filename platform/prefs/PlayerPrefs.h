@@ -32,7 +32,9 @@ class PlayerPrefs {
     // that what only shows it needs none.
     [[nodiscard]] static SaveProblem saveProblem();
     // Writes the changes still waiting for the disk; does nothing with no store installed.
-    static void RetryUnsaved();
+    static void Save();
+    // The installed store, or nullptr.
+    [[nodiscard]] static PrefStore* store();
 };
 
 }  // namespace bt

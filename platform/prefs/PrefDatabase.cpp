@@ -1,9 +1,17 @@
 #include "platform/prefs/PrefDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <exception>
+#include <system_error>
+
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -22,6 +30,10 @@ constexpr int32_t kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
 // What one more change may need: a page of the largest size SQLite has, and the frame's header.
 constexpr uintmax_t kLogFrameBytes = 65536 + 24;
+// The log is moved into the file once it holds this many pages and cut back to this size after,
+// so that it stays near 130 kB instead of growing to megabytes between checkpoints.
+constexpr int kCheckpointPages = 32;
+constexpr int kLogLimitBytes = 32 * 4096;
 
 // The kind column holds the PrefValue alternative's index: 0 int32, 1 float, 2 text. The loader
 // vets every row, so kind carries no CHECK constraint: with one, each upsert cost SQLite 3.40
@@ -41,13 +53,20 @@ constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 
 using Query = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+SaveProblem ProblemOf(int rc) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SaveProblem::Busy;
+    if (primary == SQLITE_FULL) return SaveProblem::DiskFull;
+    return SaveProblem::CannotWrite;
+}
+
 [[noreturn]] void Fail(sqlite3* db, int rc, const std::string& context) {
     const std::string reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     const int primary = rc & 0xff;
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
         throw PrefDatabase::NotAStore(reason);
     }
-    throw std::runtime_error(context + ": " + reason);
+    throw PrefDatabase::CannotOpen(ProblemOf(rc), context + ": " + reason);
 }
 
 Query Prepare(sqlite3* db, const char* sql, const std::string& context) {
@@ -87,16 +106,18 @@ std::string QueryText(sqlite3* db, const char* sql, const std::string& context) 
 
 // Accepts a file that passes the integrity check and carries our mark; an empty file is laid
 // out as a new store. A sound database that is not ours to write is refused and left alone.
-void Vet(sqlite3* db, const std::string& file, const std::string& context) {
+// Returns false for an empty file that reading only leaves empty.
+bool Vet(sqlite3* db, const std::string& file, const std::string& context, bool readOnly) {
     const std::string check = QueryText(db, "PRAGMA quick_check(1)", context);
     if (check != "ok") throw PrefDatabase::NotAStore("integrity check: " + check);
     if (QueryInt(db, "SELECT count(*) FROM sqlite_schema", context) == 0) {
+        if (readOnly) return false;
         Exec(db,
              std::string("BEGIN;") + kCreateTable +
                  "PRAGMA application_id = " + std::to_string(kApplicationId) +
                  ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;",
              context);
-        return;
+        return true;
     }
     if (QueryInt(db, "PRAGMA application_id", context) != kApplicationId) {
         throw PrefStore::LeftUntouched(file +
@@ -115,6 +136,14 @@ void Vet(sqlite3* db, const std::string& file, const std::string& context) {
                                        "(store version " + std::to_string(version) +
                                        "); left it untouched");
     }
+    // The store makes neither: one planted in the file would run with the game's writes.
+    if (QueryInt(db, "SELECT count(*) FROM sqlite_schema WHERE type IN ('trigger', 'view')",
+                 context) > 0) {
+        throw PrefStore::LeftUntouched(file +
+                                       " holds triggers or views that Brick Town does not "
+                                       "make; left it untouched");
+    }
+    return true;
 }
 
 const char* TypeName(int type) {
@@ -151,10 +180,18 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row, std::string& why) {
                 why = "the integer " + std::to_string(value) + ", beyond 32 bits";
                 return std::nullopt;
             }
+            if (type == SQLITE_FLOAT) {
+                // Another tool wrote the number as a real; a whole one is still that number.
+                const double real = sqlite3_column_double(row, 2);
+                if (std::trunc(real) == real && real >= std::numeric_limits<int32_t>::min() &&
+                    real <= std::numeric_limits<int32_t>::max())
+                    return static_cast<int32_t>(real);
+            }
             why = std::string(TypeName(type)) + " where an integer belongs";
             return std::nullopt;
         case 1:
-            if (type == SQLITE_FLOAT) return static_cast<float>(sqlite3_column_double(row, 2));
+            if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
+                return static_cast<float>(sqlite3_column_double(row, 2));
             // SQLite stores a NaN as NULL.
             if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
             why = std::string(TypeName(type)) + " where a float belongs";
@@ -185,20 +222,20 @@ Query PrepareOnLayout(sqlite3* db, const char* sql, const std::string& file) {
 // Fills values with every row it can read. A row it cannot is left in the file for whoever wrote
 // it and only described in unreadable: the rest of the progress must not go with it.
 void Load(sqlite3* db, const Query& rows, PrefStore::Map& values,
-          std::vector<std::string>& unreadable, const std::string& context) {
+          std::vector<PrefDatabase::Unreadable>& unreadable, const std::string& context) {
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         const int keyType = sqlite3_column_type(rows.get(), 0);
         if (keyType != SQLITE_TEXT) {
-            unreadable.push_back(std::string("a row whose key is ") + TypeName(keyType) +
-                                 " instead of a text");
+            unreadable.push_back({std::nullopt, std::string("a row whose key is ") +
+                                                    TypeName(keyType) + " instead of a text"});
             continue;
         }
         std::string key = ColumnText(rows.get(), 0);
         std::string why;
         std::optional<PrefValue> value = ReadValue(rows.get(), why);
         if (!value) {
-            unreadable.push_back("key \"" + key + "\" holds " + why);
+            unreadable.push_back({key, "key \"" + key + "\" holds " + why});
             continue;
         }
         values.insert_or_assign(std::move(key), std::move(*value));
@@ -229,24 +266,43 @@ bool NoRoomLeft(const std::string& file) {
 
 }  // namespace
 
+namespace {
+
+// Makes a missing file 0600 before SQLite does (it would make it 0644); SQLite gives its side
+// files the mode of the file. A file that is there already is narrowed to 0600.
+void PrepareFile(const std::filesystem::path& file, const std::string& context) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int code = errno;
+        throw PrefDatabase::CannotOpen(
+            code == ENOSPC || code == EDQUOT ? SaveProblem::DiskFull : SaveProblem::CannotWrite,
+            context + ": " + std::generic_category().message(code));
+    }
+    ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+}  // namespace
+
 std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& file,
                                                  PrefStore::Map& values,
-                                                 std::vector<std::string>& unreadable) {
+                                                 std::vector<Unreadable>& unreadable,
+                                                 bool waitForLocks) {
     const std::string context = "cannot use the preference store " + file.string();
+    PrepareFile(file, context);
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection db(raw, &sqlite3_close);
     if (rc != SQLITE_OK) Fail(db.get(), rc, context);
     // Until the file is proven ours, closing must not checkpoint its write-ahead log into it: a
     // file that gets moved aside or refused keeps exactly the bytes it had.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_busy_timeout(db.get(), waitForLocks ? kBusyTimeoutMs : 0);
     Query rows(nullptr, &sqlite3_finalize);
     Query upsert(nullptr, &sqlite3_finalize);
     Query erase(nullptr, &sqlite3_finalize);
     try {
-        Vet(db.get(), file.string(), context);
+        Vet(db.get(), file.string(), context, false);
         // Every statement is fitted to the tables before anything is written, so a refused
         // file is not even switched to write-ahead logging.
         rows = PrepareOnLayout(db.get(), kSelectAll, file.string());
@@ -259,13 +315,47 @@ std::unique_ptr<PrefDatabase> PrefDatabase::Open(const std::filesystem::path& fi
         throw;
     }
     if (QueryText(db.get(), "PRAGMA journal_mode = WAL", context) != "wal") {
-        throw std::runtime_error(context + ": write-ahead logging is not available");
+        throw CannotOpen(SaveProblem::CannotWrite, context +
+                                                       ": write-ahead logging is not "
+                                                       "available");
     }
-    Exec(db.get(), "PRAGMA synchronous = NORMAL", context);
+    // A commit is on the disk when it returns, so a power cut takes back only what the game had
+    // not saved yet: at most the last second, since it saves every second and at each action.
+    Exec(db.get(),
+         "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = " +
+             std::to_string(kCheckpointPages) +
+             "; PRAGMA journal_size_limit = " + std::to_string(kLogLimitBytes),
+         context);
     Load(db.get(), rows, values, unreadable, context);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return std::unique_ptr<PrefDatabase>(
         new PrefDatabase(std::move(db), std::move(upsert), std::move(erase)));
+}
+
+void PrefDatabase::Read(const std::filesystem::path& file, PrefStore::Map& values,
+                        std::vector<Unreadable>& unreadable) {
+    const std::string context = "cannot read the preference store " + file.string();
+    // Read-only first, which still sees the write-ahead log; then as an immutable file, which
+    // does not need the log or a lock at all (a log that cannot be opened holds nothing).
+    const std::string uri = "file:" + file.string();
+    for (const std::string& name : {uri + "?mode=ro", uri + "?mode=ro&immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int rc =
+            sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Connection db(raw, &sqlite3_close);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        try {
+            if (!Vet(db.get(), file.string(), context, true)) return;
+            const Query rows = PrepareOnLayout(db.get(), kSelectAll, file.string());
+            Load(db.get(), rows, values, unreadable, context);
+            return;
+        } catch (const CannotOpen&) {
+            values.clear();
+            unreadable.clear();
+        }
+    }
+    throw CannotOpen(SaveProblem::CannotWrite, context);
 }
 
 PrefDatabase::PrefDatabase(Connection db, Statement upsert, Statement erase)
@@ -274,32 +364,66 @@ PrefDatabase::PrefDatabase(Connection db, Statement upsert, Statement erase)
 PrefDatabase::~PrefDatabase() = default;
 
 std::optional<PrefDatabase::Failure> PrefDatabase::Apply(std::span<const Change> changes) {
+    std::optional<Failure> failure = Write(changes);
+    // A log that cannot grow on a full disk still has the room it took before: once its pages
+    // are in the file, the next write starts again at its beginning.
+    if (failure && failure->problem == SaveProblem::DiskFull && Checkpoint())
+        failure = Write(changes);
+    return failure;
+}
+
+std::optional<PrefDatabase::Failure> PrefDatabase::Write(std::span<const Change> changes) {
     if (changes.empty()) return std::nullopt;
-    // One change is its own transaction; a batch of retried ones lands together or not at all.
-    const bool batch = changes.size() > 1;
-    if (batch && sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3* db = db_.get();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         return Failed();
-    for (const Change& change : changes) {
-        sqlite3_stmt* statement =
-            change.value != nullptr ? Bind(change.key, *change.value) : Bind(change.key);
-        const int rc = sqlite3_step(statement);
-        // The failure is read before the reset can touch the connection's error state.
-        std::optional<Failure> failure;
-        if (rc != SQLITE_DONE) failure = Failed();
-        sqlite3_reset(statement);
-        if (failure) {
-            if (sqlite3_get_autocommit(db_.get()) == 0)
-                sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            return failure;
+    const auto rollBack = [db] {
+        if (sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    try {
+        for (const Change& change : changes) {
+            sqlite3_stmt* statement =
+                change.value != nullptr ? Bind(change.key, *change.value) : Bind(change.key);
+            const int rc = sqlite3_step(statement);
+            // The failure is read before the reset can touch the connection's error state.
+            std::optional<Failure> failure;
+            if (rc != SQLITE_DONE) failure = Failed();
+            sqlite3_reset(statement);
+            if (failure) {
+                rollBack();
+                return failure;
+            }
         }
+    } catch (...) {
+        rollBack();
+        throw;
     }
-    if (batch && sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::optional<Failure> failure = Failed();
-        if (sqlite3_get_autocommit(db_.get()) == 0)
-            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        rollBack();
         return failure;
     }
     return std::nullopt;
+}
+
+bool PrefDatabase::Checkpoint() {
+    int logged = 0;
+    int moved = 0;
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &moved);
+    return rc == SQLITE_OK && logged > 0 && moved == logged;
+}
+
+std::optional<PrefDatabase::Failure> PrefDatabase::CopyTo(const std::filesystem::path& copy) {
+    Query query = Prepare(db_.get(), "VACUUM INTO ?1", "cannot copy the preference store");
+    const std::string name = copy.string();
+    BindText(query.get(), 1, name);
+    if (sqlite3_step(query.get()) == SQLITE_DONE) return std::nullopt;
+    Failure failure = Failed();
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    return failure;
 }
 
 void PrefDatabase::WaitForLocks(bool wait) {

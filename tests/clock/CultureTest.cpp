@@ -105,6 +105,24 @@ TEST(Culture, TextsThatDoNotParseAreAbsent) {
     }
 }
 
+TEST(Culture, ASavedMomentReadsTheSameUnderEveryCulture) {
+    const FakeClock zone;
+    const DateTime moment = At(2024, 3, 5, 21, 7, 3);
+    EXPECT_EQ(Culture::Stamp(moment), "2024-03-05T21:07:03");
+    const std::string written[] = {Culture::Stamp(moment), Culture::Get("en-US").Format(moment),
+                                   Culture::Get("zh-CN").Format(moment),
+                                   Culture::Get("invariant").Format(moment)};
+    for (const char* current : {"en-US", "zh-CN", "invariant"}) {
+        Culture::Use(current);
+        for (const std::string& text : written) {
+            SCOPED_TRACE(std::string(current) + " reading " + text);
+            EXPECT_EQ(Culture::ParseSaved(text, zone), moment);
+        }
+        EXPECT_EQ(Culture::ParseSaved("2024-03-05 21:07:03", zone), std::nullopt);
+    }
+    Culture::Use("invariant");
+}
+
 TEST(Culture, ParsedWallTimeTakesTheZoneOffsetOfItsDate) {
     const ScopedTimeZone newYork("EST5EDT,M3.2.0,M11.1.0");
     const SystemClock clock;

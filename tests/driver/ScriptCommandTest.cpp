@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/driver/ScriptError.h"
 
 namespace bt {
@@ -15,6 +17,8 @@ script::Command Read(const std::string& text) {
 TEST(ScriptCommandTest, ReadsWordsIntoTypedValues) {
     using namespace script;
     EXPECT_EQ(std::get<PrefsSet>(Read("prefs set Coin 12")).value, PrefValue(int32_t{12}));
+    EXPECT_EQ(std::get<PrefsSet>(Read("prefs set Coin -2147483648")).value,
+              PrefValue(std::numeric_limits<int32_t>::min()));
     EXPECT_EQ(std::get<PrefsSet>(Read("prefs set T 1000.0")).value, PrefValue(1000.0f));
     EXPECT_EQ(std::get<PrefsSet>(Read("prefs set T -2e1")).value, PrefValue(-20.0f));
     EXPECT_EQ(std::get<PrefsSet>(Read("prefs set B \"12\"")).value, PrefValue(std::string("12")));
@@ -54,6 +58,10 @@ TEST(ScriptCommandTest, RefusesLinesThatAreNotCommands) {
              Case{"prefs get Coin", "unknown prefs command 'get'"},
              Case{"prefs set Coin", "missing word after 'Coin'"},
              Case{"prefs set Coin 99999999999", "bad whole number '99999999999'"},
+             Case{"prefs set Coin 2147483648", "bad whole number '2147483648'"},
+             Case{"prefs set Coin -2147483649", "bad whole number '-2147483649'"},
+             Case{"down 1e39 1", "coordinate '1e39' is off the screen"},
+             Case{"move 0 -1e300", "coordinate '-1e300' is off the screen"},
              Case{"clock set 2026-13-01T00:00:00",
                   "bad moment '2026-13-01T00:00:00' (want YYYY-MM-DDTHH:MM:SS)"},
              Case{"scene 3", "no scene 3"},
@@ -84,6 +92,15 @@ TEST(ScriptCommandTest, RefusesLinesThatAreNotCommands) {
             EXPECT_STREQ(e.what(), c.message);
             EXPECT_EQ(e.line(), 1);
         }
+    }
+}
+
+TEST(ScriptCommandTest, AMessageKeepsTheWordsAfterANulByte) {
+    try {
+        (void)Read(std::string("explode\0now", 11));
+        ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.message(), std::string("unknown command 'explode\0now'", 29));
     }
 }
 

@@ -57,7 +57,6 @@ TEST(PrefStoreDamage, RowItCannotReadIsAbsentKeptAndNamed) {
         {"real in an integer", "INSERT INTO prefs VALUES ('Coin', 0, 12.5)", "\"Coin\""},
         {"integer beyond 32 bits", "INSERT INTO prefs VALUES ('Coin', 0, 1099511627776)",
          "\"Coin\""},
-        {"integer in a float", "INSERT INTO prefs VALUES ('Coin', 1, 3)", "\"Coin\""},
         {"blob in a text", "INSERT INTO prefs VALUES ('Coin', 2, x'00ff')", "\"Coin\""},
         {"unknown kind", "INSERT INTO prefs VALUES ('Coin', 7, 12)", "\"Coin\""},
         {"kind that is not a number", "INSERT INTO prefs VALUES ('Coin', 'int', 12)", "\"Coin\""},
@@ -99,18 +98,49 @@ TEST(PrefStoreDamage, RowWithoutAKeyIsSkipped) {
     EXPECT_EQ(SqlText(dir.file(), "SELECT count(*) FROM prefs WHERE key IS NULL"), "1");
 }
 
-TEST(PrefStoreDamage, NewValueReplacesTheRowItCouldNotRead) {
+TEST(PrefStoreDamage, NumbersWrittenAsTheOtherKindStillRead) {
+    PrefTestDir dir;
+    SaveProgress(dir.path());
+    Sql(dir.file(),
+        "INSERT INTO prefs VALUES ('Coin', 0, 5000.0), ('RecoveryTime', 1, 900), "
+        "('Huge', 0, 1e10)");
+    testing::internal::CaptureStderr();
+    const auto store = PrefStore::Open(dir.path());
+    const auto lines = Lines(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Huge\""), std::string::npos) << lines[0];
+    EXPECT_EQ(store->GetInt("Coin"), 5000);
+    EXPECT_EQ(store->GetFloat("RecoveryTime"), 900.0f);
+    ExpectProgress(*store);
+}
+
+TEST(PrefStoreDamage, TheFileIsCopiedAsideBeforeANewValueReplacesARowItCouldNotRead) {
     PrefTestDir dir;
     SaveProgress(dir.path());
     Sql(dir.file(), "INSERT INTO prefs VALUES ('Coin', 0, 'abc')");
     testing::internal::CaptureStderr();
-    PrefStore::Open(dir.path())->SetInt("Coin", 40);
-    testing::internal::GetCapturedStderr();
+    {
+        const auto store = PrefStore::Open(dir.path());
+        store->SetInt("Level", 8);
+        store->Save();
+        EXPECT_EQ(SqlText(dir.file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "abc");
+        store->SetInt("Coin", 40);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("prefs.db.unreadable-"))
+            copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u) << said;
+    EXPECT_NE(said.find(copies[0].string()), std::string::npos) << said;
+    EXPECT_EQ(SqlText(copies[0], "SELECT value FROM prefs WHERE key = 'Coin'"), "abc");
+    EXPECT_EQ(fs::status(copies[0]).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
     testing::internal::CaptureStderr();
     const auto store = PrefStore::Open(dir.path());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(store->GetInt("Coin"), 40);
-    ExpectProgress(*store);
+    EXPECT_EQ(store->GetInt("Level"), 8);
 }
 
 // Files that are sound databases but not a store this version may write: they are another
@@ -137,6 +167,20 @@ TEST(PrefStoreDamage, SoundFileItCannotUseIsLeftUntouched) {
              Sql(dir / "prefs.db", "ALTER TABLE prefs RENAME COLUMN kind TO sort;");
          },
          "cannot use"},
+        {"store with a trigger planted in it",
+         [](const fs::path& dir) {
+             SaveProgress(dir);
+             Sql(dir / "prefs.db",
+                 "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN "
+                 "DELETE FROM prefs WHERE key = 'Star'; END;");
+         },
+         "triggers or views"},
+        {"store with a view in it",
+         [](const fs::path& dir) {
+             SaveProgress(dir);
+             Sql(dir / "prefs.db", "CREATE VIEW coins AS SELECT value FROM prefs;");
+         },
+         "triggers or views"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,13 +31,14 @@ std::string Key(int round, int32_t i) {
     return key;
 }
 
-// The forked child: writes keys in order and reports each one whose SetInt has returned. It
+// The forked child: writes keys in order and reports each one whose Save has returned. It
 // touches nothing of the parent's and leaves through _exit only.
 [[noreturn]] void WriteUntilKilled(const std::filesystem::path& dir, int round, int report) {
     try {
         const auto store = PrefStore::Open(dir);
         for (int32_t i = 0; i < kMaxWrites; ++i) {
             store->SetInt(Key(round, i), i);
+            store->Save();
             if (write(report, &i, sizeof i) != sizeof i) _exit(3);
         }
     } catch (...) {
@@ -70,7 +71,7 @@ std::vector<int32_t> Decode(const std::string& bytes) {
     return reports;
 }
 
-TEST(PrefStoreKill, EveryReturnedWriteSurvivesSigkill) {
+TEST(PrefStoreKill, EverySavedWriteSurvivesSigkill) {
     PrefTestDir dir;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));

@@ -1,6 +1,7 @@
 #include "platform/prefs/PrefStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -75,21 +76,80 @@ TEST(PrefStore, EveryKindSurvivesReopen) {
     EXPECT_TRUE(std::isnan(store->GetFloat("NaN", 1)));
 }
 
-TEST(PrefStore, ReadingAnotherKindGivesTheDefault) {
+TEST(PrefStore, NumbersReadAcrossKindsAndTextsOnlyAsTexts) {
     const auto store = PrefStore::InMemory();
     store->SetInt("int", 7);
     store->SetFloat("float", 2.5f);
+    store->SetFloat("whole", 5000.0f);
+    store->SetFloat("beyond", 3e9f);
+    store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     store->SetString("text", "12");
     EXPECT_EQ(store->GetInt("int"), 7);
-    EXPECT_EQ(store->GetFloat("int", -1), -1);
+    EXPECT_EQ(store->GetFloat("int", -1), 7.0f);
     EXPECT_EQ(store->GetString("int", "none"), "none");
+    EXPECT_EQ(store->GetInt("whole", -1), 5000);
+    // Only a whole float within 32 bits is an int.
     EXPECT_EQ(store->GetInt("float", -1), -1);
+    EXPECT_EQ(store->GetInt("beyond", -1), -1);
+    EXPECT_EQ(store->GetInt("nan", -1), -1);
     EXPECT_EQ(store->GetString("float"), "");
     EXPECT_EQ(store->GetInt("text", 10), 10);
     EXPECT_EQ(store->GetFloat("text"), 0);
     EXPECT_EQ(store->GetInt("absent", 10), 10);
     EXPECT_TRUE(store->HasKey("float"));
     EXPECT_FALSE(store->HasKey("absent"));
+}
+
+TEST(PrefStore, ATransactionLandsWholeAtItsOutermostEndOrNotAtAll) {
+    PrefTestDir dir;
+    const auto onDisk = [&](const std::string& key) {
+        return SqlText(dir.file(), "SELECT value FROM prefs WHERE key = '" + key + "'");
+    };
+    auto store = PrefStore::Open(dir.path());
+    store->SetInt("Coin", 100);
+    store->SetInt("Star", 5);
+    store->Save();
+    {
+        PrefStore::Transaction outer(*store);
+        store->SetInt("Coin", 20);
+        {
+            PrefStore::Transaction inner(*store);
+            store->SetInt("plate1", 2);
+            store->Save();  // waits for the outer end
+        }
+        EXPECT_EQ(onDisk("Coin"), "100");
+        EXPECT_EQ(onDisk("plate1"), "");
+    }
+    EXPECT_EQ(onDisk("Coin"), "20");
+    EXPECT_EQ(onDisk("plate1"), "2");
+    EXPECT_EQ(store->unsaved(), 0u);
+
+    // Left by an exception, even from an inner scope, the whole action goes from memory too.
+    try {
+        PrefStore::Transaction outer(*store);
+        store->SetInt("Coin", 0);
+        store->DeleteKey("Star");
+        PrefStore::Transaction inner(*store);
+        store->SetInt("plate2", 2);
+        throw std::runtime_error("the action broke off");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store->GetInt("Coin"), 20);
+    EXPECT_EQ(store->GetInt("Star"), 5);
+    EXPECT_FALSE(store->HasKey("plate2"));
+    EXPECT_EQ(store->unsaved(), 0u);
+    // A change waiting from before the transaction keeps waiting.
+    store->SetInt("Level", 3);
+    try {
+        PrefStore::Transaction action(*store);
+        store->SetInt("Level", 4);
+        throw std::runtime_error("the action broke off");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store->GetInt("Level"), 3);
+    EXPECT_EQ(store->unsaved(), 1u);
+    store.reset();
+    EXPECT_EQ(PrefStore::Open(dir.path())->GetInt("Level"), 3);
 }
 
 TEST(PrefStore, NewKindReplacesTheOldOneOnDisk) {
@@ -174,30 +234,50 @@ void MakeStoreWithRows(const fs::path& file, int rows) {
         store->SetString("key" + std::to_string(i), std::string(200, 'x'));
 }
 
-TEST(PrefStore, BrokenFileIsMovedAsideAndStoreStartsFresh) {
-    const std::vector<BrokenFile> cases = {
-        {"garbage with a log beside it",
-         [](const fs::path& file) {
-             std::string bytes;
-             for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(i * 7919 % 251);
-             PrefTestDir::Write(file, bytes);
-             PrefTestDir::Write(file.string() + "-wal", "not a log");
-         }},
-        {"store with a damaged page",
-         [](const fs::path& file) {
-             MakeStoreWithRows(file, 200);
-             std::string bytes = PrefTestDir::Read(file);
-             ASSERT_GT(bytes.size(), 3 * 4096u);
-             std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, '\xff');
-             PrefTestDir::Write(file, bytes);
-         }},
-        {"truncated store",
-         [](const fs::path& file) {
-             MakeStoreWithRows(file, 200);
-             fs::resize_file(file, fs::file_size(file) / 2);
-         }},
+TEST(PrefStore, BrokenFileIsMovedAsideAndWhatStillReadsIsKept) {
+    struct Case {
+        BrokenFile broken;
+        size_t atLeast;  // of the 200 rows
+        size_t atMost;
     };
-    for (const auto& broken : cases) {
+    const std::vector<Case> cases = {
+        {{"garbage with a log beside it",
+          [](const fs::path& file) {
+              std::string bytes;
+              for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(i * 7919 % 251);
+              PrefTestDir::Write(file, bytes);
+              PrefTestDir::Write(file.string() + "-wal", "not a log");
+          }},
+         0,
+         0},
+        {{"store with a damaged page",
+          [](const fs::path& file) {
+              MakeStoreWithRows(file, 200);
+              std::string bytes = PrefTestDir::Read(file);
+              ASSERT_GT(bytes.size(), 3 * 4096u);
+              std::fill(bytes.begin() + 4096, bytes.begin() + 2 * 4096, '\xff');
+              PrefTestDir::Write(file, bytes);
+          }},
+         150,
+         199},
+        {{"32 bytes flipped in the middle of a page",
+          [](const fs::path& file) {
+              MakeStoreWithRows(file, 200);
+              std::string bytes = PrefTestDir::Read(file);
+              for (size_t i = 0; i < 32; ++i) bytes[2 * 4096 + 8 + i] ^= '\x5a';
+              PrefTestDir::Write(file, bytes);
+          }},
+         190,
+         200},
+        {{"truncated store",
+          [](const fs::path& file) {
+              MakeStoreWithRows(file, 200);
+              fs::resize_file(file, fs::file_size(file) / 2);
+          }},
+         60,
+         140},
+    };
+    for (const auto& [broken, atLeast, atMost] : cases) {
         SCOPED_TRACE(broken.name);
         PrefTestDir dir;
         broken.make(dir.file());
@@ -212,10 +292,16 @@ TEST(PrefStore, BrokenFileIsMovedAsideAndStoreStartsFresh) {
 
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_NE(message.find(dir.file().string()), std::string::npos) << message;
-        EXPECT_TRUE(store->All().empty());
+        EXPECT_GE(store->All().size(), atLeast);
+        EXPECT_LE(store->All().size(), atMost);
+        for (const auto& [key, value] : store->All())
+            EXPECT_EQ(value, PrefValue(std::string(200, 'x'))) << key;
+        ASSERT_TRUE(store->damage());
+        EXPECT_EQ(store->damage()->kept, store->All().size());
         // Sorted, so the moved file comes before its companions.
         const auto aside = AsideFiles(dir.path());
         ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(store->damage()->aside, aside[0].string());
         EXPECT_TRUE(IsCorruptName(aside[0].filename().string())) << aside[0];
         EXPECT_EQ(PrefTestDir::Read(aside[0]), original);
         for (const auto& companion : aside) {
@@ -225,12 +311,15 @@ TEST(PrefStore, BrokenFileIsMovedAsideAndStoreStartsFresh) {
             EXPECT_EQ(PrefTestDir::Read(aside[0].string() + "-wal"), *originalLog);
         }
 
+        const size_t kept = store->All().size();
         store->SetInt("Coin", 5);
         store.reset();
         testing::internal::CaptureStderr();
         store = PrefStore::Open(dir.path());
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(store->damage());
         EXPECT_EQ(store->GetInt("Coin"), 5);
+        EXPECT_EQ(store->All().size(), kept + 1);
     }
 }
 
@@ -257,24 +346,33 @@ TEST(PrefStore, EmptyFileIsTakenAsANewStore) {
     EXPECT_TRUE(AsideFiles(dir.path()).empty());
 }
 
-TEST(PrefStore, UnusableDirectoryThrowsWithThePath) {
+TEST(PrefStore, PathThatCanNeverHoldAStoreThrowsWithThePath) {
     PrefTestDir dir;
     PrefTestDir::Write(dir.path() / "plain-file", "x");
-    const fs::path below = dir.path() / "plain-file" / "saves";
-    try {
-        PrefStore::Open(below);
-        FAIL() << "opened a store below a plain file";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find(below.string()), std::string::npos)
-            << error.what();
+    fs::create_directories(dir.path() / "store-is-a-dir" / "prefs.db");
+    for (const fs::path& bad : {dir.path() / "plain-file", dir.path() / "plain-file" / "saves",
+                                dir.path() / "store-is-a-dir"}) {
+        try {
+            PrefStore::Open(bad);
+            ADD_FAILURE() << "opened a store in " << bad;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(bad.string()), std::string::npos)
+                << error.what();
+        }
     }
 }
 
-TEST(PrefStore, CreatesMissingDirectories) {
+TEST(PrefStore, MakesMissingDirectoriesAndTheFileForTheOwnerOnly) {
     PrefTestDir dir;
     const fs::path nested = dir.path() / "a" / "b";
+    const mode_t umask = ::umask(0);
     PrefStore::Open(nested)->SetInt("Star", 3);
+    ::umask(umask);
     EXPECT_EQ(PrefStore::Open(nested)->GetInt("Star"), 3);
+    for (const fs::path& made : {dir.path() / "a", nested})
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(nested / "prefs.db").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

@@ -49,17 +49,19 @@ TEST(PrefStoreWriteFailure, BusyFileKeepsChangesInMemoryUntilTheLockGoes) {
         auto store = PrefStore::Open(dir.path());
         store->SetInt("Level", 7);
         store->SetInt("signNum", 3);
+        store->Save();
         WriteLock lock(dir.file());
 
         testing::internal::CaptureStderr();
         store->SetInt("Coin", 9);
+        store->Save();
         EXPECT_EQ(store->saveProblem(), SaveProblem::Busy);
         // Once saving has failed, the game must not stall on every change.
         const auto start = Steady::now();
         store->SetInt("Star", 30);
         store->DeleteKey("signNum");
         store->SetInt("Coin", 10);
-        store->RetryUnsaved();
+        store->Save();
         EXPECT_LT(Steady::now() - start, std::chrono::milliseconds(500));
         EXPECT_EQ(store->GetInt("Coin"), 10);
         EXPECT_EQ(store->GetInt("Star"), 30);
@@ -68,7 +70,7 @@ TEST(PrefStoreWriteFailure, BusyFileKeepsChangesInMemoryUntilTheLockGoes) {
 
         lock.Release();
         testing::internal::CaptureStderr();
-        store->RetryUnsaved();
+        store->Save();
         EXPECT_EQ(store->saveProblem(), SaveProblem::None);
         EXPECT_EQ(CountLines(testing::internal::GetCapturedStderr()), 1);
         EXPECT_EQ(SqlText(dir.file(), "SELECT value FROM prefs WHERE key = 'Coin'"), "10");
@@ -139,15 +141,17 @@ std::string SaveProgressThenFillTheDisk(const std::filesystem::path& dir, bool r
         auto store = PrefStore::Open(dir);
         store->SetInt("Level", 7);
         store->SetString("signData", "3/5/2024 9:07:03 PM");
+        store->Save();
         LimitFileSize(1);
         store->SetInt("Coin", 9);
         store->SetInt("Level", 8);
+        store->Save();
         if (store->saveProblem() != SaveProblem::DiskFull) errors += "not reported as disk full; ";
         if (store->GetInt("Coin") != 9 || store->GetInt("Level") != 7 + 1)
             errors += "memory lost the change; ";
         if (roomComesBack) {
             LimitFileSize(RLIM_INFINITY);
-            store->RetryUnsaved();
+            store->Save();
             if (store->saveProblem() != SaveProblem::None) errors += "did not recover; ";
         }
     }

@@ -66,6 +66,7 @@ TEST_F(SaveNoticeTest, ShowsInEverySceneWhileTheFileIsBusyAndGoesOnceTheChangeLa
     Lock();
     testing::internal::CaptureStderr();
     PlayerPrefs::SetInt("Coin", 5);
+    PlayerPrefs::Save();
     Frames(1);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Said(), "progress is not being saved: the save file is in use by another program");

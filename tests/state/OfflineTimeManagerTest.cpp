@@ -30,8 +30,11 @@ TEST_F(OfflineTimeManagerTest, TheTimeAwayComesOffARunningCountdownOnly) {
         double away;     // seconds; negative: the clock was set back
         float expected;  // countdown on return
     };
-    for (const Case& c : {Case{1000, 600, 400}, Case{1000, 3600, -2600}, Case{1000, -900, 1900},
-                          Case{1800, 600, 1800}, Case{1000, 0.6, 1000}}) {
+    // The countdown never leaves 0 to 1800 s: run out, it refills at the next town step; set back,
+    // it is never longer than a whole countdown.
+    for (const Case& c :
+         {Case{1000, 600, 400}, Case{1000, 3600, 0}, Case{1000, -900, 1800},
+          Case{1000, -7 * 86400, 1800}, Case{1800, 600, 1800}, Case{1000, 0.6, 1000}}) {
         SCOPED_TRACE(c.away);
         store = PrefStore::InMemory();
         PlayerPrefs::Use(store.get());
@@ -66,10 +69,14 @@ TEST_F(OfflineTimeManagerTest, LeavingWritesTheMomentAndTheLaunchCountsAsAReturn
         Frames(2);
     }
     EXPECT_EQ(Left(), 400);
-    DateTime left = clock.Now();
     Away(100);
     EXPECT_EQ(Left(), 300);
-    EXPECT_EQ(*LastTime(), left);  // a return leaves the moment of leaving as it was
+    // The return saves the moment it counted up to, so a kill now and a relaunch take nothing
+    // off again.
+    EXPECT_EQ(*LastTime(), clock.Now());
+    app.reset();
+    Open(0);
+    EXPECT_EQ(Left(), 300);
 }
 
 TEST_F(OfflineTimeManagerTest, TheSpanReadsInHoursMinutesOrSecondsAndABadSaveMeasuresNothing) {

@@ -145,7 +145,7 @@ TEST_F(SignInTest, AFreshInstallOpensAfterAMomentWithDayOneToClaim) {
     EXPECT_EQ(Label("powerNum"), "15/10");
     EXPECT_EQ(flights, std::vector<std::string>{"powerNum"});
     EXPECT_EQ(PlayerPrefs::GetInt("signNum", -1), 1);
-    EXPECT_EQ(PlayerPrefs::GetString("signData"), "3/10/2024 12:00:00 PM");
+    EXPECT_EQ(PlayerPrefs::GetString("signData"), "2024-03-10T12:00:00");
     EXPECT_EQ(Played("get"), 1);
     EXPECT_FALSE(Shown("sign"));
     EXPECT_FALSE(Find("receiveBtn")->activeSelf());
@@ -258,15 +258,26 @@ TEST_F(SignInTest, TheDoubledDaySevenWithThreeEnergyLeavesFortyThree) {
     EXPECT_FALSE(Shown("sign"));
 }
 
-TEST_F(SignInTest, AClaimDateWrittenInAnotherLanguageStartsTheCycleOver) {
+TEST_F(SignInTest, AClaimCountsUnderEveryDeviceLanguage) {
+    // Saved before claims were stamped, in the general form of the language of that day.
     PlayerPrefs::SetInt("signNum", 4);
-    PlayerPrefs::SetString("signData", Culture::Get("zh-CN").Format(At(2024, 3, 10, 8, 0)));
+    PlayerPrefs::SetString("signData", Culture::Get("zh-CN").Format(At(2024, 3, 9, 8, 0)));
     EnterTown(At(2024, 3, 10, 12, 0));
     Seconds(0.5f);
-    EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("signNum"));
-    EXPECT_FALSE(PlayerPrefs::HasKey("signData"));
-    ExpectClaimableDay(1);
+    ExpectClaimableDay(5);
+    Press("receiveBtn");
+    EXPECT_EQ(PlayerPrefs::GetString("signData"), "2024-03-10T12:00:00");
+    for (const char* culture : {"invariant", "zh-CN", "en-US"}) {
+        SCOPED_TRACE(culture);
+        Culture::Use(culture);
+        app.reset();
+        opened = 0;
+        EnterTown(At(2024, 3, 10, 18, 0));
+        Seconds(0.5f);
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("signNum", -1), 5);
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Star", -1), 10);
 }
 
 TEST_F(SignInTest, TodaysEntryPulsesOnGameTime) {

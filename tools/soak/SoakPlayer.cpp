@@ -11,6 +11,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
 
 namespace bt {
 
@@ -64,7 +65,12 @@ double SoakPlayer::Real(double from, double to) {
 }
 
 std::string SoakPlayer::Point() {
-    return Fixed(Real(-2.8, 2.8)) + " " + Fixed(Real(-5, 5));
+    // A pixel of the screen, a little in from its edges so that rounding keeps it there: the
+    // driver refuses a point anywhere else.
+    const Vec2 surface = Screen::surface();
+    const Vec2 world = UiProbe::ScreenToWorld(
+        {static_cast<float>(Real(1, surface.x - 1)), static_cast<float>(Real(1, surface.y - 1))});
+    return Fixed(world.x) + " " + Fixed(world.y);
 }
 
 void SoakPlayer::NewRun() {
@@ -141,7 +147,7 @@ std::string SoakPlayer::Press() {
 std::string SoakPlayer::Tap() {
     std::vector<GameObject*> objects;
     Engine::Current().scenes().ForEachActiveObject([&](GameObject& o) {
-        if (!o.isDestroyed()) objects.push_back(&o);
+        if (!o.isDestroyed() && UiProbe::OnScreen(UiProbe::ScreenCenter(o))) objects.push_back(&o);
     });
     if (objects.empty()) return {};
     const GameObject& target = *objects[Int(0, int(objects.size()) - 1)];
