@@ -38,26 +38,28 @@ RectTransform& RectOf(Component& c) {
     return *c.gameObject().GetComponent<RectTransform>();
 }
 
+constexpr Vec2 kClockAt{0.5f, 0.66f};  // in the top strip
+constexpr Vec2 kClockSize{320, 100};
+
+// The strip along the top: it spans the screen's width on every shape, its contents centred.
+void StretchAlongTop(RectTransform& strip) {
+    strip.SetAnchors({0, 1}, {1, 1});
+    strip.sizeDelta = {0, 260};
+    strip.SetAnchoredPosition({0, -130});
+}
+
 void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
-    hud.top = &AddImage("top", root, "", {0.5f, 1}, {1080, 260}, {0, -130});
+    hud.top = &AddImage("top", root, "", {0.5f, 1}, {1080, 260});
     RectTransform& bar = RectOf(*hud.top);
-    // The strip spans the screen's width on every shape; its contents stay centred on it.
-    bar.SetAnchors({0, 1}, {1, 1});
-    bar.sizeDelta = {0, 260};
+    StretchAlongTop(bar);
 
     AddLabel("levelTitle", bar, "", 44, Palette::kCocoa, {0.1f, 0.62f}, {180, 60}, {}, "level");
     AddLabel("levelNum", bar, std::to_string(level), 72, Palette::kInk, {0.1f, 0.36f}, {180, 90});
 
     hud.time = &AddLabel("time", bar, UIManager::Clock(hud.TimeLimit()), 80, Palette::kInk,
-                         {0.5f, 0.66f}, {320, 100});
+                         kClockAt, kClockSize);
     hud.time->bold = true;
     hud.time->wrap = false;
-    // The town's time bonus, "+N" seconds under the clock, slides into it as the level opens.
-    Text& bonus = AddLabel("timeBonus", RectOf(*hud.time), "", 64, Palette::kMint, {0.5f, 0.5f},
-                           {260, 90}, {0, -100});
-    bonus.bold = true;
-    bonus.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
-    bonus.gameObject().AddComponent<Up>();
 
     hud.progressBar0 = &AddImage("progressBar0", bar, "", {0.58f, 0.3f}, kBarSize);
     hud.progressBar1 = &AddImage("progressBar1", bar, "", {0.58f, 0.3f}, kBarSize);
@@ -71,6 +73,22 @@ void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
                                {kStarAt[i], 0.5f}, {96, 96});
         hud.stars.push_back(&star.gameObject());
     }
+}
+
+// The town's time bonus, "+N" seconds under the clock, slides into it as the level opens. The
+// level opens dimmed behind the easy-mode offer and the bonus crosses the time bar, so it has a
+// strip of its own over the backdrop, laid over the top bar's clock.
+void BuildTimeBonus(RectTransform& root) {
+    RectTransform& strip = SceneKit::Place("timeBonusStrip", root, {0.5f, 1}, {1080, 260});
+    StretchAlongTop(strip);
+    RectTransform& clock = SceneKit::Place("clock", strip, kClockAt, kClockSize);
+    Text& bonus =
+        AddLabel("timeBonus", clock, "", 96, Palette::kMint, {0.5f, 0.5f}, {320, 130}, {0, -110});
+    bonus.bold = true;
+    auto& outline = bonus.gameObject().AddComponent<Outline>();
+    outline.effectColor = Palette::kInk;
+    outline.effectDistance = {4, -4};
+    bonus.gameObject().AddComponent<Up>();
 }
 
 // A button whose caption leaves `iconSpace` free on its left. The caption is not named "text", so
@@ -196,6 +214,7 @@ void BuildHud(const DataManager& data, GameBtnManager& menus) {
     panel.color = {0, 0, 0, 0};
     panel.gameObject().SetActive(false);
     menus.panel = &panel;
+    BuildTimeBonus(root);
 
     BuildWin(root, menus);
     BuildLose(root, menus);
