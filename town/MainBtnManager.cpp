@@ -19,6 +19,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
+#include "presentation/BackButton.h"
 #include "presentation/Localization.h"
 #include "presentation/PanelTweens.h"
 #include "presentation/SettingsPanel.h"
@@ -27,6 +28,7 @@
 #include "state/PrefKeys.h"
 #include "town/BuildPrices.h"
 #include "town/RewardFlyIn.h"
+#include "town/TownBack.h"
 #include "town/TownTexts.h"
 
 namespace bt {
@@ -125,6 +127,11 @@ void MainBtnManager::Start() {
     // The buttons keep their scene look (not ready) until an ad is there; the wrapper refreshes
     // them when one finishes loading.
     if (ads && ads->AdIsLoaded()) ads->RefreshButtons(btn);
+    BackButton::Set([this] { return CloseTopPanel(*this); });
+}
+
+void MainBtnManager::OnDestroy() {
+    BackButton::Clear();
 }
 
 void MainBtnManager::FixedUpdate() {
