@@ -211,6 +211,9 @@ GameObject* MainBtnManager::BuiltLook(Build b) const {
 }
 
 void MainBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
+    // The dim goes right under the panel it dims, so it covers whatever lies between them: the
+    // first visit's pointer sits over the build panel alone.
+    panel->gameObject().PlaceJustBefore(*target);
     panel->gameObject().SetActive(true);
     panelOpenTween.Restart();
     target->SetActive(true);

@@ -56,6 +56,24 @@ constexpr std::array<GameObject * MainBtnManager::*, 4> kBuiltLooks{
     &MainBtnManager::breads, &MainBtnManager::hamburgers, &MainBtnManager::cheeses,
     &MainBtnManager::sugars};
 
+// The first visit's pointer, starting on the Cheese lot. Over the build panel, the step it points
+// into, and under every other panel and the shop, which cover it.
+void AddHand(RectTransform& root, MainBtnManager& menus) {
+    Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];
+    menus.hand = &SceneKit::AddImage("hand", root, "sprites/town/hand.svg", {0.5f, 0.5f},
+                                     {120, 144}, {cheese.x + 40, cheese.y + 20});
+    RectTransform& hand = *menus.hand->gameObject().GetComponent<RectTransform>();
+    hand.pivot = {0.35f, 1};
+    menus.hand->raycastTarget = false;
+    // Its bubble to the left, so it stays on screen wherever the pointer goes.
+    Image& tip =
+        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {250, 108}, {-112, 0});
+    tip.raycastTarget = false;
+    SceneKit::AddLabel("text", *tip.gameObject().GetComponent<RectTransform>(), "", 48,
+                       Palette::kCocoa, {0.46f, 0.55f}, {210, 80}, {}, "tapHere")
+        .raycastTarget = false;
+}
+
 }  // namespace
 
 void BuildMainScene(Scene&) {
@@ -101,6 +119,7 @@ void BuildMainScene(Scene&) {
     menus.panel = &backdrop;
 
     BuildBuildPanel(root, menus);
+    AddHand(root, menus);
     BuildUpgradePanel(root, menus);
     BuildAddCoin(root, menus);
     BuildAddPower(root, menus);
@@ -108,21 +127,6 @@ void BuildMainScene(Scene&) {
     BuildGallery(root, menus);
     BuildSettings(root, menus);
     PlaceShop(root, data, menus, *background.gameObject().parent()->GetComponent<Canvas>());
-
-    // Over every panel, so it can point into the build panel; it starts on the Cheese lot.
-    Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];
-    menus.hand = &SceneKit::AddImage("hand", root, "sprites/town/hand.svg", {0.5f, 0.5f},
-                                     {120, 144}, {cheese.x + 40, cheese.y + 20});
-    RectTransform& hand = *menus.hand->gameObject().GetComponent<RectTransform>();
-    hand.pivot = {0.35f, 1};
-    menus.hand->raycastTarget = false;
-    // Its bubble to the left, so it stays on screen wherever the pointer goes.
-    Image& tip =
-        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {250, 108}, {-112, 0});
-    tip.raycastTarget = false;
-    SceneKit::AddLabel("text", *tip.gameObject().GetComponent<RectTransform>(), "", 48,
-                       Palette::kCocoa, {0.46f, 0.55f}, {210, 80}, {}, "tapHere")
-        .raycastTarget = false;
 }
 
 }  // namespace bt
