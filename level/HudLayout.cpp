@@ -13,7 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ShrinkText.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollingText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
@@ -178,18 +179,21 @@ void BuildEasy(RectTransform& root, GameBtnManager& menus, const std::string& pl
 }
 
 void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud) {
-    RectTransform& explanation = AddPanel("explanation", root, "explanation", {900, 1000});
+    RectTransform& explanation = AddPanel("explanation", root, "explanation", {900, 1360});
     menus.explanation = &explanation.gameObject();
     // The ball picture keeps its own size, so its frame scales it up to read on a phone.
-    RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.7f}, {120, 120});
+    RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.78f}, {120, 120});
     frame.transform().SetLocalScale({2, 2, 1});
     hud.img = &AddImage("img", frame, "", {0.5f, 0.5f}, {96, 96});
-    ShrinkText& text = SceneKit::AddShrinkLabel("text", explanation, "", 56, Palette::kCocoa,
-                                                {0.5f, 0.39f}, {760, 350});
-    // The longest explanations (the flame ball's) only fit whole a little below half size.
-    text.minSize = 24;
+    // The longest explanations (the flame ball's) run to many lines: they scroll at a size that
+    // reads on a phone rather than shrink until they fit.
+    auto& view = SceneKit::Place("textView", explanation, {0.5f, 0.42f}, {740, 640})
+                     .gameObject()
+                     .AddComponent<ScrollRect>();
+    Text& text = ScrollingText::Create("text", view, 36);
+    text.color = Palette::kCocoa;
     hud.text = &text;
-    AddCaptioned("ExplanationClose", explanation, "ok", {0.5f, 0.13f}, {420, 150})
+    AddCaptioned("ExplanationClose", explanation, "ok", {0.5f, 0.1f}, {420, 150})
         .onClick.AddListener([&menus] { menus.ExplanationClose(); }, "ExplanationClose");
 }
 
