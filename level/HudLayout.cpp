@@ -6,6 +6,7 @@
 #include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -116,6 +117,7 @@ Button& AddAdButton(const std::string& name, RectTransform& parent, const std::s
     Vec2 badgeSize{100, 100};
     Button& button = AddCaptioned(name, parent, captionKey, anchor, size, 120);
     RectTransform& rect = RectOf(button);
+    button.gameObject().AddComponent<RtlMirror>();
     AddImage("adBadge", rect, "sprites/ui/ad_badge.svg", badgeAnchor, badgeSize);
     Image& marker = AddImage("notReady", rect, "sprites/ui/not_ready.svg", badgeAnchor, badgeSize);
     marker.raycastTarget = false;

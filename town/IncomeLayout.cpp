@@ -36,7 +36,7 @@ Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
 
 // "+N" rising from a building each second.
 void IncomePopUp(GameObject& root) {
-    CoinLabel(root, {220, 90}, 64);
+    CoinLabel(root, {220, 110}, 64);
     root.AddComponent<FloatUp>();
 }
 
@@ -58,7 +58,7 @@ void CollectBubble(GameObject& root) {
 
 // The coins a collected bubble paid.
 void CollectedText(GameObject& root) {
-    CoinLabel(root, {200, 80}, 56);
+    CoinLabel(root, {200, 100}, 56);
 }
 
 // The working look of a producing building: a gentle squash and stretch, for as long as it runs.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -63,6 +64,7 @@ Detail AddDetail(RectTransform& panel) {
                            {0, kDetailY});
     card.gameObject().SetActive(false);
     RectTransform& rect = RectOf(card);
+    card.gameObject().AddComponent<RtlMirror>();
     Image& ball = AddFramedPicture("ball", rect, "", {0.18f, 0.52f}, 2.3f);
     // The longest explanations (the flame ball's) run to many lines: they scroll at a size that
     // reads on a phone rather than shrink until they fit.
@@ -115,6 +117,7 @@ PropPanel BuildPropPanel(RectTransform& parent, std::function<void()> propClose)
     scroll.SetEnabled(false);
     RectTransform& content = UI::Create("content", view);
     content.SetAnchorsStretch();
+    content.gameObject().AddComponent<RtlMirror>();
     scroll.content = &content;
     for (int number = 1; number <= kPropTypeCount; ++number) AddEntry(content, number, detail);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -104,6 +105,7 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     Image& card = AddImage(std::to_string(index + 1), content, style.card, {0.5f, 1},
                            {kEntryWidth, style.height}, at);
     RectTransform& entry = RectOf(card);
+    card.gameObject().AddComponent<RtlMirror>();
     Vec2 spot{0, kButtonY};
 
     Button& unlock =
@@ -125,7 +127,7 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     useButton.gameObject().SetActive(false);
 
     Image& inUse = AddImage("Using", entry, "sprites/shop/using.svg", {0.5f, 0}, {262, 109}, spot);
-    AddCaption(RectOf(inUse), "shopUsing", 44, Palette::kCream, {170, 76}, {40, 4}, Palette::kInk);
+    AddCaption(RectOf(inUse), "shopUsing", 44, Palette::kCream, {156, 70}, {34, 4}, Palette::kInk);
     inUse.gameObject().SetActive(false);
 
     AddImage("PriceIcon", entry, "", {0.5f, 0}, {64, 64}, {-72, kButtonY + 4}).raycastTarget =
@@ -163,6 +165,7 @@ RectTransform& AddList(const std::string& name, const std::string& contentName,
         0, 2 * kListPadding + static_cast<float>(rows) * (style.height + kRowGap) - kRowGap};
     content.SetAnchoredPosition({0, 0});
     shop->content = &content.gameObject();
+    content.gameObject().AddComponent<RtlMirror>();
 
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
     scroll.content = &content;

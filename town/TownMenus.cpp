@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -30,20 +31,24 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
               GameObject*& landing) {
     Image& pill = AddImage(name + "Pill", bar, "sprites/town/counter.svg", {x, 0.5f}, {300, 104});
     RectTransform& rect = RectOf(pill.gameObject());
+    pill.gameObject().AddComponent<RtlMirror>();
     landing = &AddImage(name + "Icon", rect, icon, {0, 0.5f}, {100, 100}, {30, 2}).gameObject();
     Text& label = AddLabel(name, rect, "", 56, Palette::kCocoa, {0.5f, 0.5f}, {190, 84}, {20, 0});
     label.bold = true;
     return label;
 }
 
-// A round button of the town with its picture and a caption under it.
+// A round button of the town with its picture and a caption under it, the two in one spot so
+// the caption has room of its own below the picture.
 void IconButton(const std::string& name, RectTransform& parent, const std::string& icon,
                 const std::string& captionKey, Vec2 anchor, Vec2 offset,
                 std::function<void()> handler) {
-    Button& button =
-        SceneKit::AddButton(name, parent, icon, "", anchor, {170, 170}, std::move(handler), offset);
-    Text& caption = AddLabel("caption", RectOf(button.gameObject()), "", 40, Palette::kCream,
-                             {0.5f, 0}, {220, 56}, {0, -18}, captionKey);
+    constexpr Vec2 kSpot{210, 220};
+    RectTransform& spot =
+        SceneKit::Place(name + "Spot", parent, anchor, kSpot, offset - Vec2{0, kSpot.y / 2 - 85});
+    SceneKit::AddButton(name, spot, icon, "", {0.5f, 1}, {170, 170}, std::move(handler), {0, -85});
+    Text& caption = AddLabel("caption", spot, "", 40, Palette::kCream, {0.5f, 0}, {kSpot.x, 56},
+                             {0, 28}, captionKey);
     caption.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
 }
 
@@ -55,6 +60,7 @@ void Info(RectTransform& panel, const std::string& key, Vec2 anchor) {
 
 void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
     RectTransform& bar = SceneKit::Place("topBar", root, {0.5f, 1}, {1080, 150}, {0, -100});
+    bar.gameObject().AddComponent<RtlMirror>();
     menus.coinNum = &Counter(bar, "coinNum", "sprites/ui/coin.svg", 0.19f, menus.cashText);
     menus.starNum = &Counter(bar, "starNum", "sprites/ui/gem_star.svg", 0.5f, menus.starText);
     menus.powerNum = &Counter(bar, "powerNum", "sprites/ui/energy.svg", 0.81f, menus.powerText);
@@ -68,13 +74,14 @@ void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
 }
 
 void BuildSideButtons(RectTransform& root, MainBtnManager& menus) {
-    IconButton("SignOpen", root, "sprites/town/sign.svg", "signIn", {0, 1}, {110, -330},
+    // In from the edges far enough that a caption never reaches the screen's edge.
+    IconButton("SignOpen", root, "sprites/town/sign.svg", "signIn", {0, 1}, {125, -330},
                [&menus] { menus.SignOpen(); });
-    IconButton("PropOpen", root, "sprites/town/gallery.svg", "gallery", {0, 1}, {110, -560},
+    IconButton("PropOpen", root, "sprites/town/gallery.svg", "gallery", {0, 1}, {125, -560},
                [&menus] { menus.PropOpen(); });
-    IconButton("ShopOpen", root, "sprites/town/shop.svg", "shop", {1, 1}, {-110, -330},
+    IconButton("ShopOpen", root, "sprites/town/shop.svg", "shop", {1, 1}, {-125, -330},
                [&menus] { menus.ShopOpen(); });
-    IconButton("Set", root, "sprites/town/settings.svg", "settings", {1, 1}, {-110, -560},
+    IconButton("Set", root, "sprites/town/settings.svg", "settings", {1, 1}, {-125, -560},
                [&menus] { menus.Set(); });
 }
 
