@@ -31,7 +31,7 @@ using SceneKit::AddLabel;
 
 // The lists fill the screen below the awning, down to a small margin.
 constexpr float kViewTop = 372;
-constexpr float kViewBottom = 110;  // clear of the banner along the bottom
+constexpr float kViewBottom = 250;  // clear of the balances and the banner along the bottom
 constexpr int kColumns = 3;
 constexpr float kEntryWidth = 310;
 constexpr float kColumnStep = 336;

@@ -17,6 +17,7 @@
 #include "town/PropUnlockPanel.h"
 #include "town/ShopScreen.h"
 #include "town/SignInPanel.h"
+#include "town/TextEcho.h"
 #include "town/TownKit.h"
 
 namespace bt {
@@ -136,6 +137,20 @@ void BuildSettings(RectTransform& root, MainBtnManager& menus) {
 void PlaceShop(RectTransform& root, const DataManager& data, MainBtnManager& menus,
                Canvas& covered) {
     ShopScreen screen = BuildShop(root, data, {&covered});
+    // The shop covers the town's counters: the coins and stars it sells for stay in sight along
+    // its bottom, above the banner.
+    RectTransform& balances =
+        SceneKit::Place("shopBalances", RectOf(*screen.shop), {0.5f, 0}, {680, 120}, {0, 180});
+    balances.gameObject().AddComponent<RtlMirror>();
+    GameObject* icon = nullptr;
+    Counter(balances, "shopCoins", "sprites/ui/coin.svg", 0.25f, icon)
+        .gameObject()
+        .AddComponent<TextEcho>()
+        .source = menus.coinNum;
+    Counter(balances, "shopStars", "sprites/ui/gem_star.svg", 0.75f, icon)
+        .gameObject()
+        .AddComponent<TextEcho>()
+        .source = menus.starNum;
     menus.shop = screen.shop;
     menus.plateAfter = screen.plateAfter;
     menus.plateForward = screen.plateForward;
