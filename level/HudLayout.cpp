@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/GameBtnManager.h"
+#include "level/LevelCoins.h"
 #include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ScrollingText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/CountUp.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "presentation/Up.h"
@@ -130,6 +132,17 @@ void AddInfo(RectTransform& panel, const std::string& key, Vec2 anchor, Vec2 siz
     AddLabel("info", panel, "", 56, Palette::kCocoa, anchor, size, {}, key);
 }
 
+// The coins the level earned, counted up as its end panel opens.
+void AddLevelCoins(RectTransform& panel, float y) {
+    RectTransform& row = SceneKit::Place("coinsRow", panel, {0.5f, y}, {420, 100});
+    row.gameObject().AddComponent<RtlMirror>();
+    AddImage("coin", row, "sprites/ui/coin.svg", {0.2f, 0.5f}, {90, 90});
+    Text& coins = AddLabel("levelCoins", row, "+0", 72, Palette::kCocoa, {0.62f, 0.5f}, {260, 96});
+    coins.bold = true;
+    coins.gameObject().AddComponent<CountUp>();
+    coins.gameObject().AddComponent<LevelCoins>();
+}
+
 void BuildWin(RectTransform& root, GameBtnManager& menus) {
     RectTransform& win = AddPanel("win", root, "win", {900, 1000});
     menus.win = &win.gameObject();
@@ -142,6 +155,7 @@ void BuildWin(RectTransform& root, GameBtnManager& menus) {
         star.transform().SetLocalScale({0, 0, 0});
         menus.starImg.push_back(&star);
     }
+    AddLevelCoins(win, 0.44f);
     AddButton("Continue", win, "sprites/ui/button_green.svg", "continue", {0.5f, 0.3f}, {420, 150},
               [&menus] { menus.Continue(); });
     AddButton("Home", win, "sprites/ui/button_blue.svg", "home", {0.5f, 0.13f}, {420, 150},
@@ -149,12 +163,13 @@ void BuildWin(RectTransform& root, GameBtnManager& menus) {
 }
 
 void BuildLose(RectTransform& root, GameBtnManager& menus) {
-    RectTransform& lose = AddPanel("lose", root, "lose", {900, 900});
+    RectTransform& lose = AddPanel("lose", root, "lose", {900, 1000});
     menus.lose = &lose.gameObject();
     AddImage("star", lose, "sprites/ui/star_off.svg", {0.5f, 0.68f}, {220, 220});
-    AddButton("Again", lose, "sprites/ui/button_orange.svg", "again", {0.5f, 0.4f}, {420, 150},
+    AddLevelCoins(lose, 0.49f);
+    AddButton("Again", lose, "sprites/ui/button_orange.svg", "again", {0.5f, 0.32f}, {420, 150},
               [&menus] { menus.Again(); });
-    AddButton("Home", lose, "sprites/ui/button_blue.svg", "home", {0.5f, 0.2f}, {420, 150},
+    AddButton("Home", lose, "sprites/ui/button_blue.svg", "home", {0.5f, 0.14f}, {420, 150},
               [&menus] { menus.Home(); });
 }
 

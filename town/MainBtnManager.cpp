@@ -29,6 +29,7 @@
 #include "town/BuildPrices.h"
 #include "town/RewardFlyIn.h"
 #include "town/TownBack.h"
+#include "town/TownBalances.h"
 #include "town/TownTexts.h"
 
 namespace bt {
@@ -122,6 +123,7 @@ void MainBtnManager::Start() {
     if (ads) ads->ShowBanner();
     hand->gameObject().SetActive(InTutorial());
     ShowBalances();
+    if (TownBalances::Instance) TownBalances::Instance->CountUpSinceLeaving(*coinNum, *starNum);
     BuildTweens();
     RestoreBuildings();
     // The buttons keep their scene look (not ready) until an ad is there; the wrapper refreshes
@@ -132,6 +134,7 @@ void MainBtnManager::Start() {
 
 void MainBtnManager::OnDestroy() {
     BackButton::Clear();
+    if (TownBalances::Instance) TownBalances::Instance->RememberLeaving();
 }
 
 void MainBtnManager::FixedUpdate() {

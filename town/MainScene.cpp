@@ -16,6 +16,7 @@
 #include "presentation/SceneKit.h"
 #include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
+#include "town/TownBalances.h"
 #include "town/TownBuildings.h"
 #include "town/TownMenus.h"
 #include "town/TownPanels.h"
@@ -78,6 +79,7 @@ void AddHand(RectTransform& root, MainBtnManager& menus) {
 
 void BuildMainScene(Scene&) {
     const DataManager& data = CreateSceneServices("Main");
+    TownBalances::CreateIn();
 
     Image& background =
         SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/town_background.svg");
