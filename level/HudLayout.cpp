@@ -181,7 +181,10 @@ void BuildAddPower(RectTransform& root, GameBtnManager& menus) {
     AddAdButton("AddPower", addPower, "addPowerAd", {0.5f, 0.2f}, menus)
         .onClick.AddListener([&menus] { menus.AddPower(); }, "AddPower");
     AddButton("AddPowerClose", addPower, "sprites/ui/button_close.svg", "", {0.92f, 0.95f},
-              {110, 110}, [&menus] { menus.AddPowerClose(); });
+              {110, 110}, [&menus] { menus.AddPowerClose(); })
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
 }
 
 void BuildEasy(RectTransform& root, GameBtnManager& menus, const std::string& plateLook) {
@@ -192,7 +195,10 @@ void BuildEasy(RectTransform& root, GameBtnManager& menus, const std::string& pl
     AddAdButton("Easy", easy, "easyAd", {0.5f, 0.2f}, menus)
         .onClick.AddListener([&menus] { menus.Easy(); }, "Easy");
     AddButton("EasyClose", easy, "sprites/ui/button_close.svg", "", {0.92f, 0.95f}, {110, 110},
-              [&menus] { menus.EasyClose(); });
+              [&menus] { menus.EasyClose(); })
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
 }
 
 void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud) {

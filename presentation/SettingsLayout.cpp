@@ -125,7 +125,10 @@ SettingsPanel& BuildSettingsPanel(RectTransform& parent, std::function<void()> s
     if (note) AddNote(settings, panel);
 
     AddButton("SetClose", panel, "sprites/ui/button_close.svg", "", {0.93f, 0.955f}, {110, 110},
-              std::move(setClose));
+              std::move(setClose))
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
     return settings;
 }
 

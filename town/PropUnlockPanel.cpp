@@ -122,7 +122,10 @@ PropPanel BuildPropPanel(RectTransform& parent, std::function<void()> propClose)
     for (int number = 1; number <= kPropTypeCount; ++number) AddEntry(content, number, detail);
 
     SceneKit::AddButton("PropClose", panel, "sprites/ui/button_close.svg", "", {0.93f, 0.97f},
-                        {110, 110}, std::move(propClose));
+                        {110, 110}, std::move(propClose))
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
     return {panel.gameObject(), detail.openProp, scroll};
 }
 

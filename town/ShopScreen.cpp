@@ -201,6 +201,7 @@ ShopScreen BuildShop(RectTransform& parent, const DataManager& data,
     title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
     screen.close = &AddBareButton("ShopClose", rect, "sprites/ui/button_close.svg", {1, 1},
                                   {120, 120}, {-80, -82});
+    screen.close->gameObject().AddComponent<RtlMirror>().what = RtlMirror::What::OwnPlace;
 
     screen.plateTab = &AddTab("ShopPlate", rect, "shopPlates", "plate", -215, screen.plateAfter,
                               screen.plateForward);

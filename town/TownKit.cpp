@@ -35,8 +35,10 @@ RectTransform& TitledCard(const std::string& name, RectTransform& parent,
 }
 
 Button& CloseButton(const std::string& name, RectTransform& panel, std::function<void()> handler) {
-    return SceneKit::AddButton(name, panel, "sprites/ui/button_close.svg", "", {1, 1}, {120, 120},
-                               std::move(handler), {-70, -120});
+    Button& close = SceneKit::AddButton(name, panel, "sprites/ui/button_close.svg", "", {1, 1},
+                                        {120, 120}, std::move(handler), {-70, -120});
+    close.gameObject().AddComponent<RtlMirror>().what = RtlMirror::What::OwnPlace;
+    return close;
 }
 
 Button& AdButton(const std::string& name, RectTransform& parent, const std::string& captionKey,

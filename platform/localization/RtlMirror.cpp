@@ -32,8 +32,19 @@ void RtlMirror::OnDestroy() {
 void RtlMirror::Follow() {
     if (RightToLeft() == mirrored_) return;
     mirrored_ = !mirrored_;
-    for (const auto& child : gameObject().children())
-        if (auto* rect = child->GetComponent<RectTransform>()) Flip(*rect);
+    switch (what) {
+        case What::Children:
+            for (const auto& child : gameObject().children())
+                if (auto* rect = child->GetComponent<RectTransform>()) Flip(*rect);
+            break;
+        case What::OwnPlace:
+            if (auto* rect = gameObject().GetComponent<RectTransform>()) Flip(*rect);
+            break;
+        case What::Direction:
+            transform().SetLocalRotation(transform().localRotation() +
+                                         (mirrored_ ? 180.0f : -180.0f));
+            break;
+    }
 }
 
 }  // namespace bt
