@@ -57,8 +57,9 @@ void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
     RectTransform& bar = RectOf(*hud.top);
     StretchAlongTop(bar);
 
-    AddLabel("levelTitle", bar, "", 44, Palette::kCocoa, {0.1f, 0.62f}, {180, 60}, {}, "level");
-    AddLabel("levelNum", bar, std::to_string(level), 72, Palette::kInk, {0.1f, 0.36f}, {180, 90});
+    // Both above the header's rule, which the time bar hangs from.
+    AddLabel("levelTitle", bar, "", 40, Palette::kCocoa, {0.1f, 0.83f}, {180, 52}, {}, "level");
+    AddLabel("levelNum", bar, std::to_string(level), 64, Palette::kInk, {0.1f, 0.6f}, {180, 80});
 
     hud.time = &AddLabel("time", bar, UIManager::Clock(hud.TimeLimit()), 80, Palette::kInk,
                          kClockAt, kClockSize);
@@ -101,9 +102,9 @@ Button& AddCaptioned(const std::string& name, RectTransform& parent, const std::
                      Vec2 anchor, Vec2 size, float iconSpace = 0) {
     Image& face = AddImage(name, parent, "sprites/ui/button_green.svg", anchor, size);
     Button& button = face.gameObject().AddComponent<Button>();
-    Text& caption =
-        AddLabel("caption", RectOf(face), "", 60, Palette::kCream, {0.5f, 0.5f},
-                 {size.x - 60 - iconSpace, size.y - 40}, {iconSpace / 2, 0}, captionKey);
+    Text& caption = AddLabel("caption", RectOf(face), "", 60, Palette::kCream, {0.5f, 0.5f},
+                             {size.x - 90 - iconSpace, size.y - 40},
+                             {iconSpace > 0 ? iconSpace / 2 - 5 : 0, 0}, captionKey);
     caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
     return button;
 }

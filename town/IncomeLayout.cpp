@@ -6,6 +6,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/FloatUp.h"
@@ -22,15 +23,18 @@ namespace {
 // Small enough that a dozen of them drifting about cost little to draw.
 constexpr Vec2 kBubbleSize{110, 110};
 
-// Cocoa on the town's light sky and grass reads without an outline, which would cost the font
-// machinery several megabytes for these few labels alone.
+// Coin gold with a cocoa outline, as the coins themselves are drawn: it reads on the sky, the
+// grass and the roofs alike, even as it fades.
 Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSize(size.x, size.y);
     auto& label = root.AddComponent<Text>();
     label.fontSize = fontSize;
     label.bold = true;
-    label.color = Palette::kCocoa;
+    label.color = Palette::kGold;
+    auto& outline = root.AddComponent<Outline>();
+    outline.effectColor = Palette::kCocoa;
+    outline.effectDistance = {4, -4};
     return label;
 }
 

@@ -54,8 +54,8 @@ Button& AdButton(const std::string& name, RectTransform& parent, const std::stri
     face.gameObject().AddComponent<RtlMirror>();
     // Not named "text", so a panel's own "text" stays the only one in it.
     Text& caption = SceneKit::AddLabel("caption", rect, "", 60, Palette::kCream, {0.5f, 0.5f},
-                                       {kSize.x - 60 - kBadgeRoom, kSize.y - 40},
-                                       {kBadgeRoom / 2, 0}, captionKey);
+                                       {kSize.x - 90 - kBadgeRoom, kSize.y - 40},
+                                       {kBadgeRoom / 2 - 5, 0}, captionKey);
     caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
     SceneKit::AddImage("adBadge", rect, "sprites/ui/ad_badge.svg", kBadgeAt, kBadge);
     Image& marker =
@@ -73,8 +73,9 @@ Text& PriceChip(const std::string& name, RectTransform& parent, const std::strin
     RectTransform& rect = RectOf(chip.gameObject());
     chip.gameObject().AddComponent<RtlMirror>();
     SceneKit::AddImage(name + "Icon", rect, icon, {0, 0.5f}, {96, 96}, {58, 4});
+    // Between the icon and the check, with a little air on either side.
     Text& label =
-        SceneKit::AddLabel(name, rect, "", 60, Palette::kCocoa, {0.5f, 0.5f}, {190, 90}, {0, 0});
+        SceneKit::AddLabel(name, rect, "", 60, Palette::kCocoa, {0.5f, 0.5f}, {160, 90}, {9, 0});
     label.bold = true;
     mark =
         &SceneKit::AddImage(markName, rect, "sprites/town/check.svg", {1, 0.5f}, {84, 84}, {-46, 0})

@@ -25,8 +25,9 @@ constexpr const char* kCoinIcon = "sprites/ui/coin.svg";
 // The building's title: its banner, and its name beside the banner's emblem.
 Image& Title(RectTransform& panel, const char* name, Text*& label) {
     Image& title = AddImage(name, panel, "", {0.5f, 1}, {680, 170}, {0, -70});
+    // Clear of the emblem at the banner's left end.
     label = &AddLabel("name", RectOf(title.gameObject()), "", 72, Palette::kCream, {0.5f, 0.6f},
-                      {400, 100}, {60, 0});
+                      {360, 100}, {80, 0});
     label->bold = true;
     label->gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
     return title;
