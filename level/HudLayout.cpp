@@ -19,6 +19,7 @@
 #include "platform/ui/ScrollingText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/BesideDim.h"
 #include "presentation/CountUp.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
@@ -242,6 +243,7 @@ void BuildHud(const DataManager& data, GameBtnManager& menus) {
     panel.color = {0, 0, 0, 0};
     panel.gameObject().SetActive(false);
     menus.panel = &panel;
+    hud.background->gameObject().parent()->AddComponent<BesideDim>().dim = &panel;
     BuildTimeBonus(root);
 
     BuildWin(root, menus);

@@ -41,6 +41,9 @@ Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
 // "+N" rising from a building each second.
 void IncomePopUp(GameObject& root) {
     CoinLabel(root, {220, 110}, 64);
+    // Drawn a little above the point it rises from, the building's foot, so that it starts clear
+    // of the name plate there, which is drawn over the building.
+    root.GetComponent<RectTransform>()->pivot = {0.5f, -0.6f};
     root.AddComponent<FloatUp>();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/BesideDim.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "town/IncomeLayout.h"
@@ -68,10 +69,11 @@ void AddHand(RectTransform& root, MainBtnManager& menus) {
     menus.hand->raycastTarget = false;
     // Its bubble to the left, so it stays on screen wherever the pointer goes.
     Image& tip =
-        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {250, 108}, {-112, 0});
+        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {290, 108}, {-132, 0});
     tip.raycastTarget = false;
+    // Clear of the bubble's rounded ends and of its tail on the right.
     SceneKit::AddLabel("text", *tip.gameObject().GetComponent<RectTransform>(), "", 48,
-                       Palette::kCocoa, {0.46f, 0.55f}, {210, 80}, {}, "tapHere")
+                       Palette::kCocoa, {0.46f, 0.55f}, {220, 72}, {}, "tapHere")
         .raycastTarget = false;
 }
 
@@ -109,16 +111,18 @@ void BuildMainScene(Scene&) {
                            "StartGame", root, "sprites/ui/button_green.svg", "start", {0.5f, 0.5f},
                            {560, 190}, [&menus] { menus.StartGame(); }, kStart)
                            .gameObject();
-    BuildTopBar(root, menus);
+    RectTransform& topBar = BuildTopBar(root, menus);
     // The buildings' income: pop-ups every second and collect bubbles drifting over the town,
-    // under the panels.
+    // under the counters and the panels, so a bubble never hides a digit of a balance.
     AddIncome(root, built, *menus.cashText);
+    topBar.gameObject().SetAsLastSibling();
 
     Image& backdrop = SceneKit::AddImage("panel", root, "", {0.5f, 0.5f}, {1080, 1920});
     backdrop.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
     backdrop.color = {0, 0, 0, 0};
     backdrop.gameObject().SetActive(false);
     menus.panel = &backdrop;
+    background.gameObject().parent()->AddComponent<BesideDim>().dim = &backdrop;
 
     BuildBuildPanel(root, menus);
     AddHand(root, menus);

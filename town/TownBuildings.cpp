@@ -97,15 +97,6 @@ TownBuilding PlaceBuilding(RectTransform& parent, Build build, Vec2 at, MainBtnM
     RectTransform& lot = SceneKit::Place(name + "Lot", parent, {0.5f, 0.5f}, kLot, at);
     std::string stem = Lower(name);
 
-    // The name plate under the lot, in the player's language. Before the looks, so the pop-ups
-    // rising from the building's foot are drawn over it.
-    Image& plate = SceneKit::AddImage("namePlate", lot, "sprites/town/name_plate.svg", {0.5f, 0},
-                                      {260, 80}, {0, 10});
-    plate.raycastTarget = false;
-    Text& label = SceneKit::AddLabel("name", *plate.gameObject().GetComponent<RectTransform>(), "",
-                                     44, Palette::kCream, {0.5f, 0.55f}, {230, 60}, {},
-                                     TownTexts::NameKey(build));
-    label.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
     GameObject& unbuilt = Look(lot, stem, "sprites/building/" + stem + "_locked.svg", build);
     LookButton(
         unbuilt, [&menus] { menus.BuildOpen(); }, "BuildOpen");
@@ -115,6 +106,14 @@ TownBuilding PlaceBuilding(RectTransform& parent, Build build, Vec2 at, MainBtnM
     built.SetActive(false);
     AddClips(built);
 
+    // The name plate under the lot, in the player's language.
+    Image& plate = SceneKit::AddImage("namePlate", lot, "sprites/town/name_plate.svg", {0.5f, 0},
+                                      {260, 80}, {0, 10});
+    plate.raycastTarget = false;
+    Text& label = SceneKit::AddLabel("name", *plate.gameObject().GetComponent<RectTransform>(), "",
+                                     44, Palette::kCream, {0.5f, 0.55f}, {230, 60}, {},
+                                     TownTexts::NameKey(build));
+    label.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
     return {&unbuilt, &built};
 }
 

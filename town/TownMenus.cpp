@@ -59,7 +59,7 @@ void Info(RectTransform& panel, const std::string& key, Vec2 anchor) {
 
 }  // namespace
 
-void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
+RectTransform& BuildTopBar(RectTransform& root, MainBtnManager& menus) {
     RectTransform& bar = SceneKit::Place("topBar", root, {0.5f, 1}, {1080, 150}, {0, -100});
     bar.gameObject().AddComponent<RtlMirror>();
     menus.coinNum = &Counter(bar, "coinNum", "sprites/ui/coin.svg", 0.19f, menus.cashText);
@@ -72,6 +72,7 @@ void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
     RectTransform& coins = RectOf(menus.coinNum->gameObject());
     coins.SetSize(150, 84);
     coins.SetAnchoredPosition({0, 0});
+    return bar;
 }
 
 void BuildSideButtons(RectTransform& root, MainBtnManager& menus) {
