@@ -57,6 +57,9 @@ void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
     hud.top = &AddImage("top", root, "", {0.5f, 1}, {1080, 260});
     RectTransform& bar = RectOf(*hud.top);
     StretchAlongTop(bar);
+    // In Arabic the level number goes to the right and the settings button to the left; the time
+    // bar and its stars move together, so each star still marks its share of the time.
+    bar.gameObject().AddComponent<RtlMirror>();
 
     // Both above the header's rule, which the time bar hangs from.
     AddLabel("levelTitle", bar, "", 40, Palette::kCocoa, {0.1f, 0.83f}, {180, 52}, {}, "level");
