@@ -68,6 +68,8 @@ Button& AddTab(const std::string& name, RectTransform& screen, const std::string
                const std::string& looks, float x, GameObject*& after, GameObject*& forward) {
     Image& hit = AddImage(name, screen, "", {0.5f, 1}, {420, 130}, {x, -248});
     hit.color = {1, 1, 1, 0};  // catches taps, draws nothing: the looks below draw the tab
+    // The first tab is the one on the reading side.
+    hit.gameObject().AddComponent<RtlMirror>().what = RtlMirror::What::OwnPlace;
     RectTransform& rect = RectOf(hit);
     for (auto [look, sprite] : {std::pair{"After", "sprites/shop/tab_on.svg"},
                                 std::pair{"Forward", "sprites/shop/tab_off.svg"}}) {
@@ -126,8 +128,10 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     AddCaption(RectOf(useButton), "shopUse", 52, Palette::kCream, {220, 74}, {0, 4}, Palette::kInk);
     useButton.gameObject().SetActive(false);
 
-    Image& inUse = AddImage("Using", entry, "sprites/shop/using.svg", {0.5f, 0}, {262, 109}, spot);
-    AddCaption(RectOf(inUse), "shopUsing", 44, Palette::kCream, {156, 70}, {34, 4}, Palette::kInk);
+    // Wider than the buttons: the longest caption (Arabic) keeps a readable size clear of the
+    // pill's check and its rounded end.
+    Image& inUse = AddImage("Using", entry, "sprites/shop/using.svg", {0.5f, 0}, {296, 109}, spot);
+    AddCaption(RectOf(inUse), "shopUsing", 44, Palette::kCream, {180, 70}, {40, 4}, Palette::kInk);
     inUse.gameObject().SetActive(false);
 
     AddImage("PriceIcon", entry, "", {0.5f, 0}, {64, 64}, {-72, kButtonY + 4}).raycastTarget =

@@ -34,7 +34,8 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
     RectTransform& rect = RectOf(pill.gameObject());
     pill.gameObject().AddComponent<RtlMirror>();
     landing = &AddImage(name + "Icon", rect, icon, {0, 0.5f}, {100, 100}, {30, 2}).gameObject();
-    Text& label = AddLabel(name, rect, "", 56, Palette::kCocoa, {0.5f, 0.5f}, {190, 84}, {20, 0});
+    // Clear of the icon at the pill's left end.
+    Text& label = AddLabel(name, rect, "", 56, Palette::kCocoa, {0.5f, 0.5f}, {170, 84}, {35, 0});
     label.bold = true;
     return label;
 }
@@ -70,8 +71,8 @@ RectTransform& BuildTopBar(RectTransform& root, MainBtnManager& menus) {
                         [&menus] { menus.AddCoinOpen(); }, {-34, 0});
     // The coins leave the pill's right end to the add button.
     RectTransform& coins = RectOf(menus.coinNum->gameObject());
-    coins.SetSize(150, 84);
-    coins.SetAnchoredPosition({0, 0});
+    coins.SetSize(140, 84);
+    coins.SetAnchoredPosition({5, 0});
     return bar;
 }
 
