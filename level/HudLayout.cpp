@@ -160,7 +160,7 @@ void BuildWin(RectTransform& root, GameBtnManager& menus) {
         star.transform().SetLocalScale({0, 0, 0});
         menus.starImg.push_back(&star);
     }
-    AddLevelCoins(win, 0.44f);
+    AddLevelCoins(win, 0.46f);
     AddButton("Continue", win, "sprites/ui/button_green.svg", "continue", {0.5f, 0.3f}, {420, 150},
               [&menus] { menus.Continue(); });
     AddButton("Home", win, "sprites/ui/button_blue.svg", "home", {0.5f, 0.13f}, {420, 150},
