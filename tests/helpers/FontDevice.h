@@ -54,9 +54,10 @@ class FontBackend : public HeadlessBackend {
 };
 
 // What is wrong with the labels now on screen: each active, visible label must show its whole
-// text inside its rect at the size it is drawn (laid out by `device`), at `minPixels` or more, and
-// its rect must lie on the screen (labels inside a scroll view only inside the view). One line
-// per fault, naming the label by its path and quoting its text.
+// text inside its rect at the size it is drawn (laid out by `device`), at `minPixels` or more; its
+// rect must lie on the screen (a scroll view's labels may run past it, clipped) and on the picture
+// it sits on (a pill, a ribbon, a button; not a pop-up, which rises away). One line per fault,
+// naming the label by its path and quoting its text.
 [[nodiscard]] std::vector<std::string> LabelFaults(Scene& scene, RenderDevice& device,
                                                    int minPixels);
 
