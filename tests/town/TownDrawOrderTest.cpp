@@ -6,11 +6,13 @@
 
 #include "app/GameApp.h"
 #include "app/Services.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "tests/helpers/FontDevice.h"
 
@@ -68,6 +70,33 @@ TEST(TownDrawOrderTest, ThePointerIsCoveredByEveryPanelButTheBuildPanel) {
         EXPECT_EQ(pointer > panel, c.pointerOver);
         EXPECT_EQ(pointer > dim, c.pointerOver);
     }
+}
+
+// In a landscape window the town's background carries on beside the frame under a light veil;
+// a panel's dim darkens it as much as the frame, and closing the panel gives it back.
+TEST(TownDrawOrderTest, TheStripsBesideTheFrameDimWithThePanels) {
+    auto store = PrefStore::InMemory();
+    FakeClock clock;
+    Services services{*store, clock};
+    PlayerPrefs::SetInt("Novice", 1);
+    GameApp app(std::make_unique<HeadlessBackend>(Vec2{1200, 600}), 1);
+    app.Start(1);
+    auto frames = [&app](int n) {
+        for (int i = 0; i < n; ++i) app.engine().Frame(1.0f / 60);
+    };
+    frames(2);
+    Scene& scene = app.engine().scenes().activeScene();
+    const Canvas& background = *scene.Find("backgroundCanvas")->GetComponent<Canvas>();
+    const Color resting = background.besideVeil;
+    scene.Find("AddCoinOpen")->GetComponent<Button>()->Press();
+    frames(40);
+    const Image& dim = *scene.Find("panel")->GetComponent<Image>();
+    ASSERT_GT(dim.color.a, 0.3f);
+    // Veil and dim together let through what each lets through.
+    EXPECT_NEAR(1 - background.besideVeil.a, (1 - resting.a) * (1 - dim.color.a), 1e-4);
+    scene.Find("AddCoinClose")->GetComponent<Button>()->Press();
+    frames(40);
+    EXPECT_EQ(background.besideVeil, resting);
 }
 
 }  // namespace
