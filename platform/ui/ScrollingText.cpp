@@ -26,7 +26,7 @@ Text& ScrollingText::Create(const std::string& name, ScrollRect& view, int fontS
     auto& label = rect.gameObject().AddComponent<Text>();
     label.fontSize = fontSize;
     label.alignment = TextAlign::MiddleLeft;
-    rect.gameObject().AddComponent<ScrollingText>();
+    rect.gameObject().AddComponent<ScrollingText>().fontSize = fontSize;
     return label;
 }
 
@@ -43,6 +43,8 @@ void ScrollingText::LateUpdate() {
     width_ = width;
     scale_ = scale;
     if (scale <= 0) return;
+    label->fontSize =
+        std::max(fontSize, static_cast<int>(std::ceil(static_cast<float>(readablePixels) / scale)));
     int pixels =
         std::max(1, static_cast<int>(std::lround(static_cast<float>(label->fontSize) * scale)));
     TextLayout laid = Engine::Current().backend().renderer().LayoutText(label->text, pixels,
