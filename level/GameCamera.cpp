@@ -1,6 +1,9 @@
 #include "level/GameCamera.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "level/BrickField.h"
 #include "level/LevelTemplate.h"
@@ -10,9 +13,26 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "state/DataManager.h"
 
 namespace bt {
+
+namespace {
+// The HUD's strip takes this share of the screen's height from the top (260 of 1920 canvas units).
+constexpr float kHudShare = 260.0f / 1920.0f;
+
+// The highest edge of any picture of the field, world units.
+float TopEdge(const GameObject& field) {
+    std::vector<SpriteRenderer*> pictures;
+    field.GetComponentsInChildren(pictures);
+    float top = field.transform().position().y;
+    for (const SpriteRenderer* p : pictures)
+        top = std::max(top, p->transform().position().y +
+                                std::abs(p->size.y * p->transform().lossyScale().y) / 2);
+    return top;
+}
+}  // namespace
 
 void GameCamera::Start() {
     int level = DataManager::Instance->ReadLevelData();
@@ -28,7 +48,11 @@ void GameCamera::Start() {
     Transform& holder = plate->parent()->transform();
     plateAt_ = holder.localPosition();
     plateScale_ = holder.localScale();
+    blockAt_ = block->transform().localPosition();
     blockScale_ = block->transform().localScale();
+    float top = TopEdge(*block);
+    fieldTop_ = top - block->transform().position().y;
+    fieldRoom_ = std::max(0.0f, orthographicsize * (1 - 2 * kHudShare) - top);
     Fit();
 }
 
@@ -56,6 +80,13 @@ void GameCamera::Fit() {
     holder.SetLocalScale({plateScale_.x * shrink, plateScale_.y * shrink, plateScale_.z});
     block->transform().SetLocalScale(
         {blockScale_.x * shrink, blockScale_.y * shrink, blockScale_.z});
+    // A wider screen shows less height and the HUD takes its share of it: the field comes down as
+    // far as it takes to keep the room it had under the HUD, as a share of the screen.
+    float hudLine = transform().position().y + size * (1 - 2 * kHudShare);
+    float top = blockAt_.y + fieldTop_ * shrink;
+    float limit = hudLine - fieldRoom_ * size / orthographicsize;
+    block->transform().SetLocalPosition(
+        {blockAt_.x, blockAt_.y - std::max(0.0f, top - limit), blockAt_.z});
 }
 
 }  // namespace bt

@@ -31,7 +31,12 @@ class GameCamera : public InstanceSlot<GameCamera> {
     // up.
     Vec3 plateAt_;
     Vec3 plateScale_;
+    Vec3 blockAt_;
     Vec3 blockScale_;
+    // The field's top edge above the block's origin, and its room under the HUD, world units as
+    // laid out.
+    float fieldTop_ = 0;
+    float fieldRoom_ = 0;
 };
 
 }  // namespace bt

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "level/GameBtnManager.h"
+#include "level/LevelCoins.h"
 #include "level/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
@@ -13,9 +15,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ShrinkText.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollingText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/BesideDim.h"
+#include "presentation/CountUp.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "presentation/Up.h"
@@ -38,26 +43,32 @@ RectTransform& RectOf(Component& c) {
     return *c.gameObject().GetComponent<RectTransform>();
 }
 
-void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
-    hud.top = &AddImage("top", root, "", {0.5f, 1}, {1080, 260}, {0, -130});
-    RectTransform& bar = RectOf(*hud.top);
-    // The strip spans the screen's width on every shape; its contents stay centred on it.
-    bar.SetAnchors({0, 1}, {1, 1});
-    bar.sizeDelta = {0, 260};
+constexpr Vec2 kClockAt{0.5f, 0.66f};  // in the top strip
+constexpr Vec2 kClockSize{320, 100};
 
-    AddLabel("levelTitle", bar, "", 44, Palette::kCocoa, {0.1f, 0.62f}, {180, 60}, {}, "level");
-    AddLabel("levelNum", bar, std::to_string(level), 72, Palette::kInk, {0.1f, 0.36f}, {180, 90});
+// The strip along the top: it spans the screen's width on every shape, its contents centred.
+void StretchAlongTop(RectTransform& strip) {
+    strip.SetAnchors({0, 1}, {1, 1});
+    strip.sizeDelta = {0, 260};
+    strip.SetAnchoredPosition({0, -130});
+}
+
+void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
+    hud.top = &AddImage("top", root, "", {0.5f, 1}, {1080, 260});
+    RectTransform& bar = RectOf(*hud.top);
+    StretchAlongTop(bar);
+    // In Arabic the level number goes to the right and the settings button to the left; the time
+    // bar and its stars move together, so each star still marks its share of the time.
+    bar.gameObject().AddComponent<RtlMirror>();
+
+    // Both above the header's rule, which the time bar hangs from.
+    AddLabel("levelTitle", bar, "", 40, Palette::kCocoa, {0.1f, 0.83f}, {180, 52}, {}, "level");
+    AddLabel("levelNum", bar, std::to_string(level), 64, Palette::kInk, {0.1f, 0.6f}, {180, 80});
 
     hud.time = &AddLabel("time", bar, UIManager::Clock(hud.TimeLimit()), 80, Palette::kInk,
-                         {0.5f, 0.66f}, {320, 100});
+                         kClockAt, kClockSize);
     hud.time->bold = true;
     hud.time->wrap = false;
-    // The town's time bonus, "+N" seconds under the clock, slides into it as the level opens.
-    Text& bonus = AddLabel("timeBonus", RectOf(*hud.time), "", 64, Palette::kMint, {0.5f, 0.5f},
-                           {260, 90}, {0, -100});
-    bonus.bold = true;
-    bonus.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
-    bonus.gameObject().AddComponent<Up>();
 
     hud.progressBar0 = &AddImage("progressBar0", bar, "", {0.58f, 0.3f}, kBarSize);
     hud.progressBar1 = &AddImage("progressBar1", bar, "", {0.58f, 0.3f}, kBarSize);
@@ -73,15 +84,31 @@ void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
     }
 }
 
+// The town's time bonus, "+N" seconds under the clock, slides into it as the level opens. The
+// level opens dimmed behind the easy-mode offer and the bonus crosses the time bar, so it has a
+// strip of its own over the backdrop, laid over the top bar's clock.
+void BuildTimeBonus(RectTransform& root) {
+    RectTransform& strip = SceneKit::Place("timeBonusStrip", root, {0.5f, 1}, {1080, 260});
+    StretchAlongTop(strip);
+    RectTransform& clock = SceneKit::Place("clock", strip, kClockAt, kClockSize);
+    Text& bonus =
+        AddLabel("timeBonus", clock, "", 96, Palette::kMint, {0.5f, 0.5f}, {320, 130}, {0, -110});
+    bonus.bold = true;
+    auto& outline = bonus.gameObject().AddComponent<Outline>();
+    outline.effectColor = Palette::kInk;
+    outline.effectDistance = {4, -4};
+    bonus.gameObject().AddComponent<Up>();
+}
+
 // A button whose caption leaves `iconSpace` free on its left. The caption is not named "text", so
 // that a panel's own "text" stays the only one inside it.
 Button& AddCaptioned(const std::string& name, RectTransform& parent, const std::string& captionKey,
                      Vec2 anchor, Vec2 size, float iconSpace = 0) {
     Image& face = AddImage(name, parent, "sprites/ui/button_green.svg", anchor, size);
     Button& button = face.gameObject().AddComponent<Button>();
-    Text& caption =
-        AddLabel("caption", RectOf(face), "", 60, Palette::kCream, {0.5f, 0.5f},
-                 {size.x - 60 - iconSpace, size.y - 40}, {iconSpace / 2, 0}, captionKey);
+    Text& caption = AddLabel("caption", RectOf(face), "", 60, Palette::kCream, {0.5f, 0.5f},
+                             {size.x - 90 - iconSpace, size.y - 40},
+                             {iconSpace > 0 ? iconSpace / 2 - 5 : 0, 0}, captionKey);
     caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
     return button;
 }
@@ -97,6 +124,7 @@ Button& AddAdButton(const std::string& name, RectTransform& parent, const std::s
     Vec2 badgeSize{100, 100};
     Button& button = AddCaptioned(name, parent, captionKey, anchor, size, 120);
     RectTransform& rect = RectOf(button);
+    button.gameObject().AddComponent<RtlMirror>();
     AddImage("adBadge", rect, "sprites/ui/ad_badge.svg", badgeAnchor, badgeSize);
     Image& marker = AddImage("notReady", rect, "sprites/ui/not_ready.svg", badgeAnchor, badgeSize);
     marker.raycastTarget = false;
@@ -107,6 +135,17 @@ Button& AddAdButton(const std::string& name, RectTransform& parent, const std::s
 
 void AddInfo(RectTransform& panel, const std::string& key, Vec2 anchor, Vec2 size) {
     AddLabel("info", panel, "", 56, Palette::kCocoa, anchor, size, {}, key);
+}
+
+// The coins the level earned, counted up as its end panel opens.
+void AddLevelCoins(RectTransform& panel, float y) {
+    RectTransform& row = SceneKit::Place("coinsRow", panel, {0.5f, y}, {420, 100});
+    row.gameObject().AddComponent<RtlMirror>();
+    AddImage("coin", row, "sprites/ui/coin.svg", {0.2f, 0.5f}, {90, 90});
+    Text& coins = AddLabel("levelCoins", row, "+0", 72, Palette::kCocoa, {0.62f, 0.5f}, {260, 96});
+    coins.bold = true;
+    coins.gameObject().AddComponent<CountUp>();
+    coins.gameObject().AddComponent<LevelCoins>();
 }
 
 void BuildWin(RectTransform& root, GameBtnManager& menus) {
@@ -121,6 +160,7 @@ void BuildWin(RectTransform& root, GameBtnManager& menus) {
         star.transform().SetLocalScale({0, 0, 0});
         menus.starImg.push_back(&star);
     }
+    AddLevelCoins(win, 0.46f);
     AddButton("Continue", win, "sprites/ui/button_green.svg", "continue", {0.5f, 0.3f}, {420, 150},
               [&menus] { menus.Continue(); });
     AddButton("Home", win, "sprites/ui/button_blue.svg", "home", {0.5f, 0.13f}, {420, 150},
@@ -128,12 +168,13 @@ void BuildWin(RectTransform& root, GameBtnManager& menus) {
 }
 
 void BuildLose(RectTransform& root, GameBtnManager& menus) {
-    RectTransform& lose = AddPanel("lose", root, "lose", {900, 900});
+    RectTransform& lose = AddPanel("lose", root, "lose", {900, 1000});
     menus.lose = &lose.gameObject();
     AddImage("star", lose, "sprites/ui/star_off.svg", {0.5f, 0.68f}, {220, 220});
-    AddButton("Again", lose, "sprites/ui/button_orange.svg", "again", {0.5f, 0.4f}, {420, 150},
+    AddLevelCoins(lose, 0.49f);
+    AddButton("Again", lose, "sprites/ui/button_orange.svg", "again", {0.5f, 0.32f}, {420, 150},
               [&menus] { menus.Again(); });
-    AddButton("Home", lose, "sprites/ui/button_blue.svg", "home", {0.5f, 0.2f}, {420, 150},
+    AddButton("Home", lose, "sprites/ui/button_blue.svg", "home", {0.5f, 0.14f}, {420, 150},
               [&menus] { menus.Home(); });
 }
 
@@ -145,7 +186,10 @@ void BuildAddPower(RectTransform& root, GameBtnManager& menus) {
     AddAdButton("AddPower", addPower, "addPowerAd", {0.5f, 0.2f}, menus)
         .onClick.AddListener([&menus] { menus.AddPower(); }, "AddPower");
     AddButton("AddPowerClose", addPower, "sprites/ui/button_close.svg", "", {0.92f, 0.95f},
-              {110, 110}, [&menus] { menus.AddPowerClose(); });
+              {110, 110}, [&menus] { menus.AddPowerClose(); })
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
 }
 
 void BuildEasy(RectTransform& root, GameBtnManager& menus, const std::string& plateLook) {
@@ -156,22 +200,28 @@ void BuildEasy(RectTransform& root, GameBtnManager& menus, const std::string& pl
     AddAdButton("Easy", easy, "easyAd", {0.5f, 0.2f}, menus)
         .onClick.AddListener([&menus] { menus.Easy(); }, "Easy");
     AddButton("EasyClose", easy, "sprites/ui/button_close.svg", "", {0.92f, 0.95f}, {110, 110},
-              [&menus] { menus.EasyClose(); });
+              [&menus] { menus.EasyClose(); })
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
 }
 
 void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud) {
-    RectTransform& explanation = AddPanel("explanation", root, "explanation", {900, 1000});
+    RectTransform& explanation = AddPanel("explanation", root, "explanation", {900, 1360});
     menus.explanation = &explanation.gameObject();
     // The ball picture keeps its own size, so its frame scales it up to read on a phone.
-    RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.7f}, {120, 120});
+    RectTransform& frame = SceneKit::Place("imgFrame", explanation, {0.5f, 0.78f}, {120, 120});
     frame.transform().SetLocalScale({2, 2, 1});
     hud.img = &AddImage("img", frame, "", {0.5f, 0.5f}, {96, 96});
-    ShrinkText& text = SceneKit::AddShrinkLabel("text", explanation, "", 56, Palette::kCocoa,
-                                                {0.5f, 0.39f}, {760, 350});
-    // The longest explanations (the flame ball's) only fit whole a little below half size.
-    text.minSize = 24;
+    // The longest explanations (the flame ball's) run to many lines: they scroll at a size that
+    // reads on a phone rather than shrink until they fit.
+    auto& view = SceneKit::Place("textView", explanation, {0.5f, 0.42f}, {740, 640})
+                     .gameObject()
+                     .AddComponent<ScrollRect>();
+    Text& text = ScrollingText::Create("text", view, 36);
+    text.color = Palette::kCocoa;
     hud.text = &text;
-    AddCaptioned("ExplanationClose", explanation, "ok", {0.5f, 0.13f}, {420, 150})
+    AddCaptioned("ExplanationClose", explanation, "ok", {0.5f, 0.1f}, {420, 150})
         .onClick.AddListener([&menus] { menus.ExplanationClose(); }, "ExplanationClose");
 }
 
@@ -196,6 +246,8 @@ void BuildHud(const DataManager& data, GameBtnManager& menus) {
     panel.color = {0, 0, 0, 0};
     panel.gameObject().SetActive(false);
     menus.panel = &panel;
+    hud.background->gameObject().parent()->AddComponent<BesideDim>().dim = &panel;
+    BuildTimeBonus(root);
 
     BuildWin(root, menus);
     BuildLose(root, menus);

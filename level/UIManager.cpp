@@ -149,10 +149,11 @@ void UIManager::ShowTime() {
 void UIManager::PayIncome() {
     DataManager& data = *DataManager::Instance;
     for (Build build : kPayOrder)
-        if (ProductionFlag(data, build))
-            PlayerPrefs::SetInt(keys::Coin,
-                                SaturatingAdd(data.ReadCoinData(),
-                                              PlayerPrefs::GetInt(BuildKey(build, "Income"), 1)));
+        if (ProductionFlag(data, build)) {
+            int income = PlayerPrefs::GetInt(BuildKey(build, "Income"), 1);
+            PlayerPrefs::SetInt(keys::Coin, SaturatingAdd(data.ReadCoinData(), income));
+            levelCoins = SaturatingAdd(levelCoins, income);
+        }
 }
 
 }  // namespace bt

@@ -33,6 +33,7 @@ class UIManager : public InstanceSlot<UIManager> {
     Image* top = nullptr;
     SpriteRenderer* plate = nullptr;  // the paddle's picture
     int num = 0;                      // the ball kind this level introduces (a Prop_Type value)
+    int levelCoins = 0;               // coins the town's buildings paid during this level
 
     void Start() override;
     void FixedUpdate() override;

@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/misc/Haptics.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "presentation/BackButton.h"
 
 namespace bt {
 
@@ -19,11 +20,11 @@ void AudioManager::Start() {
 }
 
 void AudioManager::Update() {
-    // The phone's back button (Esc on the desktop) leaves the app, except in a level, where the
-    // level's own settings panel answers it.
+    // The phone's back button (Esc on the desktop) closes the panel on top, and with none open
+    // leaves the app, except in a level, where the level's own settings panel answers it.
     Engine& engine = Engine::Current();
     if (backLeavesApp_ && Input::GetKeyDown(Key::Escape) &&
-        engine.scenes().activeScene().name() != "Game")
+        engine.scenes().activeScene().name() != "Game" && !BackButton::ClosePanel())
         engine.NotifyQuit();
 }
 

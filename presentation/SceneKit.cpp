@@ -95,6 +95,17 @@ Button& AddButton(const std::string& name, RectTransform& parent, const std::str
     return button;
 }
 
+Text& RibbonTitle(Image& ribbon, int fontSize, const std::string& titleKey) {
+    // The ribbon's face, between its folded tails: 73 % of its width, 69 % of its height, its
+    // middle 60 % of the way up.
+    Vec2 ribbonSize = ribbon.gameObject().GetComponent<RectTransform>()->rect().size();
+    Vec2 face{ribbonSize.x * 0.73f * 0.92f, ribbonSize.y * 0.69f * 0.9f};
+    Text& title = AddLabel("title", *ribbon.gameObject().GetComponent<RectTransform>(), "",
+                           fontSize, Palette::kCream, {0.5f, 0.6f}, face, {}, titleKey);
+    title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+    return title;
+}
+
 RectTransform& AddPanel(const std::string& name, RectTransform& parent, const std::string& titleKey,
                         Vec2 size) {
     Image& card = AddImage(name, parent, "sprites/ui/card.svg", {0.5f, 0.5f}, size);
@@ -102,10 +113,9 @@ RectTransform& AddPanel(const std::string& name, RectTransform& parent, const st
     o.transform().SetLocalScale({0, 0, 0});
     o.SetActive(false);
     auto& rect = *o.GetComponent<RectTransform>();
-    AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1}, {size.x * 0.8f, 180}, {0, -20});
-    Text& title = AddLabel("title", rect, "", 84, Palette::kCream, {0.5f, 1}, {size.x * 0.7f, 130},
-                           {0, -20}, titleKey);
-    title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+    Image& ribbon = AddImage("ribbon", rect, "sprites/ui/ribbon.svg", {0.5f, 1},
+                             {size.x * 0.8f, 180}, {0, -20});
+    RibbonTitle(ribbon, 84, titleKey);
     return rect;
 }
 

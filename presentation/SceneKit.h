@@ -39,6 +39,8 @@ Button& AddButton(const std::string& name, RectTransform& parent, const std::str
 // letterboxed frame it carries on, copy after copy, under a veil that keeps the game standing out.
 Image& AddBackground(const std::string& canvasName, const std::string& name,
                      const std::string& sprite);
+// The title on a ribbon, kept on the ribbon's face between its tails.
+Text& RibbonTitle(Image& ribbon, int fontSize, const std::string& titleKey);
 // A panel hidden at scale 0 until its open animation plays: a card with a ribbon title.
 RectTransform& AddPanel(const std::string& name, RectTransform& parent, const std::string& titleKey,
                         Vec2 size);

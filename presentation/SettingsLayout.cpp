@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -42,6 +43,7 @@ RectTransform& AddRow(RectTransform& panel, const std::string& name, int row,
     Image& strip =
         AddImage(name, panel, "sprites/ui/settings_row.svg", {0.5f, 1}, kRowSize, RowAt(row));
     RectTransform& rect = RectOf(strip);
+    strip.gameObject().AddComponent<RtlMirror>();
     AddImage("icon", rect, icon, {0.5f, 0.5f}, {96, 96}, {-350, 4});
     AddLabel("label", rect, "", 54, Palette::kCocoa, {0.5f, 0.5f}, {240, 100}, {-180, 4}, key);
     return rect;
@@ -72,22 +74,26 @@ void AddSwitch(SettingsPanel& settings, RectTransform& row, size_t which,
     settings.setBtn[which] = &knob.gameObject();
 }
 
+// One group, so a right-to-left row moves it whole and its arrows keep their sides.
 void AddLanguageChooser(SettingsPanel& settings, RectTransform& row) {
-    AddButton("Left", row, "sprites/ui/arrow_left.svg", "", {0.5f, 0.5f}, {100, 100},
-              [&settings] { settings.Left(); }, {kControlX - 165, 0});
+    RectTransform& chooser =
+        SceneKit::Place("chooser", row, {0.5f, 0.5f}, {430, 110}, {kControlX, 0});
+    AddButton("Left", chooser, "sprites/ui/arrow_left.svg", "", {0.5f, 0.5f}, {100, 100},
+              [&settings] { settings.Left(); }, {-165, 0});
     // Written by the panel from the language list, so it carries no key.
-    Text& name = AddLabel("languageText", row, "", 54, Palette::kInk, {0.5f, 0.5f}, {220, 90},
-                          {kControlX, 2});
+    Text& name =
+        AddLabel("languageText", chooser, "", 54, Palette::kInk, {0.5f, 0.5f}, {220, 90}, {0, 2});
     name.bold = true;
     settings.languageText = &name;
-    AddButton("Right", row, "sprites/ui/arrow_right.svg", "", {0.5f, 0.5f}, {100, 100},
-              [&settings] { settings.Right(); }, {kControlX + 165, 0});
+    AddButton("Right", chooser, "sprites/ui/arrow_right.svg", "", {0.5f, 0.5f}, {100, 100},
+              [&settings] { settings.Right(); }, {165, 0});
 }
 
 void AddNote(SettingsPanel& settings, RectTransform& panel) {
     Image& note = AddImage("close", panel, "sprites/ui/settings_note.svg", {0.5f, 1}, {860, 130},
                            RowAt(4) + Vec2{0, -10});
     RectTransform& rect = RectOf(note);
+    note.gameObject().AddComponent<RtlMirror>();
     AddLabel("noteText", rect, "", 44, Palette::kCocoa, {0.5f, 0.5f}, {660, 100}, {-40, 4},
              "settingsNote");
     AddButton("Close", rect, "sprites/ui/button_close.svg", "", {0.5f, 0.5f}, {80, 80},
@@ -119,7 +125,10 @@ SettingsPanel& BuildSettingsPanel(RectTransform& parent, std::function<void()> s
     if (note) AddNote(settings, panel);
 
     AddButton("SetClose", panel, "sprites/ui/button_close.svg", "", {0.93f, 0.955f}, {110, 110},
-              std::move(setClose));
+              std::move(setClose))
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
     return settings;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/misc/Haptics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
@@ -34,6 +35,13 @@ Language AtListPosition(int position) {
     return Language::EN;
 }
 
+// The knob's local x: at the end of the reading direction when on, as a right-to-left phone
+// mirrors its switches.
+float KnobX(bool on) {
+    float x = on ? SettingsPanel::kKnobX : -SettingsPanel::kKnobX;
+    return RtlMirror::RightToLeft() ? -x : x;
+}
+
 }  // namespace
 
 void SettingsPanel::Setting() {
@@ -42,7 +50,7 @@ void SettingsPanel::Setting() {
         knobTweens_[i].Kill();
         bool on = StoredOn(i);
         setImg[i]->fillAmount = on ? 1 : 0;
-        setBtn[i]->transform().SetLocalPosition({on ? kKnobX : -kKnobX, 0, 0});
+        setBtn[i]->transform().SetLocalPosition({KnobX(on), 0, 0});
         ShowSwitch(i, on);
     }
     languageText->text =
@@ -74,7 +82,7 @@ void SettingsPanel::Toggle(size_t which) {
     knobTweens_[which].Kill();
     fillTweens_[which] = DOFillAmount(*setImg[which], on ? 1 : 0, kSlideTime).SetUpdate(true);
     knobTweens_[which] =
-        DOLocalMoveX(setBtn[which]->transform(), on ? kKnobX : -kKnobX, kSlideTime).SetUpdate(true);
+        DOLocalMoveX(setBtn[which]->transform(), KnobX(on), kSlideTime).SetUpdate(true);
     ShowSwitch(which, on);
 }
 
@@ -102,6 +110,8 @@ void SettingsPanel::StepLanguage(int step) {
     LocalizationManager::SetLanguage(LanguagePackageName(chosen));
     PlayerPrefs::SetInt(keys::CurrentLanguage, static_cast<int>(chosen));
     data.LanguageSwitch();
+    // The switches follow the new reading direction.
+    Setting();
 }
 
 void SettingsPanel::Left() {

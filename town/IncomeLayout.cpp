@@ -6,6 +6,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/FloatUp.h"
@@ -22,21 +23,27 @@ namespace {
 // Small enough that a dozen of them drifting about cost little to draw.
 constexpr Vec2 kBubbleSize{110, 110};
 
-// Cocoa on the town's light sky and grass reads without an outline, which would cost the font
-// machinery several megabytes for these few labels alone.
+// Coin gold with a cocoa outline, as the coins themselves are drawn: it reads on the sky, the
+// grass and the roofs alike, even as it fades.
 Text& CoinLabel(GameObject& root, Vec2 size, int fontSize) {
     auto& rect = root.AddComponent<RectTransform>();
     rect.SetSize(size.x, size.y);
     auto& label = root.AddComponent<Text>();
     label.fontSize = fontSize;
     label.bold = true;
-    label.color = Palette::kCocoa;
+    label.color = Palette::kGold;
+    auto& outline = root.AddComponent<Outline>();
+    outline.effectColor = Palette::kCocoa;
+    outline.effectDistance = {4, -4};
     return label;
 }
 
 // "+N" rising from a building each second.
 void IncomePopUp(GameObject& root) {
-    CoinLabel(root, {220, 90}, 64);
+    CoinLabel(root, {220, 110}, 64);
+    // Drawn a little above the point it rises from, the building's foot, so that it starts clear
+    // of the name plate there, which is drawn over the building.
+    root.GetComponent<RectTransform>()->pivot = {0.5f, -0.6f};
     root.AddComponent<FloatUp>();
 }
 
@@ -58,7 +65,7 @@ void CollectBubble(GameObject& root) {
 
 // The coins a collected bubble paid.
 void CollectedText(GameObject& root) {
-    CoinLabel(root, {200, 80}, 56);
+    CoinLabel(root, {200, 100}, 56);
 }
 
 // The working look of a producing building: a gentle squash and stretch, for as long as it runs.

@@ -20,6 +20,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
+#include "presentation/BackButton.h"
 #include "presentation/Localization.h"
 #include "presentation/PanelTweens.h"
 #include "presentation/SettingsPanel.h"
@@ -28,6 +29,8 @@
 #include "state/PrefKeys.h"
 #include "town/BuildPrices.h"
 #include "town/RewardFlyIn.h"
+#include "town/TownBack.h"
+#include "town/TownBalances.h"
 #include "town/TownTexts.h"
 
 namespace bt {
@@ -121,11 +124,18 @@ void MainBtnManager::Start() {
     if (ads) ads->ShowBanner();
     hand->gameObject().SetActive(InTutorial());
     ShowBalances();
+    if (TownBalances::Instance) TownBalances::Instance->CountUpSinceLeaving(*coinNum, *starNum);
     BuildTweens();
     RestoreBuildings();
     // The buttons keep their scene look (not ready) until an ad is there; the wrapper refreshes
     // them when one finishes loading.
     if (ads && ads->AdIsLoaded()) ads->RefreshButtons(btn);
+    BackButton::Set([this] { return CloseTopPanel(*this); });
+}
+
+void MainBtnManager::OnDestroy() {
+    BackButton::Clear();
+    if (TownBalances::Instance) TownBalances::Instance->RememberLeaving();
 }
 
 void MainBtnManager::FixedUpdate() {
@@ -205,6 +215,9 @@ GameObject* MainBtnManager::BuiltLook(Build b) const {
 }
 
 void MainBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
+    // The dim goes right under the panel it dims, so it covers whatever lies between them: the
+    // first visit's pointer sits over the build panel alone.
+    panel->gameObject().PlaceJustBefore(*target);
     panel->gameObject().SetActive(true);
     panelOpenTween.Restart();
     target->SetActive(true);

@@ -127,6 +127,7 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     // Spends one energy and enters a level; with none left it offers energy instead.
     void StartGame();

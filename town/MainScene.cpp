@@ -12,10 +12,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/BesideDim.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
+#include "town/TownBalances.h"
 #include "town/TownBuildings.h"
 #include "town/TownMenus.h"
 #include "town/TownPanels.h"
@@ -56,10 +58,30 @@ constexpr std::array<GameObject * MainBtnManager::*, 4> kBuiltLooks{
     &MainBtnManager::breads, &MainBtnManager::hamburgers, &MainBtnManager::cheeses,
     &MainBtnManager::sugars};
 
+// The first visit's pointer, starting on the Cheese lot. Over the build panel, the step it points
+// into, and under every other panel and the shop, which cover it.
+void AddHand(RectTransform& root, MainBtnManager& menus) {
+    Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];
+    menus.hand = &SceneKit::AddImage("hand", root, "sprites/town/hand.svg", {0.5f, 0.5f},
+                                     {120, 144}, {cheese.x + 40, cheese.y + 20});
+    RectTransform& hand = *menus.hand->gameObject().GetComponent<RectTransform>();
+    hand.pivot = {0.35f, 1};
+    menus.hand->raycastTarget = false;
+    // Its bubble to the left, so it stays on screen wherever the pointer goes.
+    Image& tip =
+        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {290, 108}, {-132, 0});
+    tip.raycastTarget = false;
+    // Clear of the bubble's rounded ends and of its tail on the right.
+    SceneKit::AddLabel("text", *tip.gameObject().GetComponent<RectTransform>(), "", 48,
+                       Palette::kCocoa, {0.46f, 0.55f}, {220, 72}, {}, "tapHere")
+        .raycastTarget = false;
+}
+
 }  // namespace
 
 void BuildMainScene(Scene&) {
     const DataManager& data = CreateSceneServices("Main");
+    TownBalances::CreateIn();
 
     Image& background =
         SceneKit::AddBackground("backgroundCanvas", "background", "sprites/ui/town_background.svg");
@@ -89,18 +111,21 @@ void BuildMainScene(Scene&) {
                            "StartGame", root, "sprites/ui/button_green.svg", "start", {0.5f, 0.5f},
                            {560, 190}, [&menus] { menus.StartGame(); }, kStart)
                            .gameObject();
-    BuildTopBar(root, menus);
+    RectTransform& topBar = BuildTopBar(root, menus);
     // The buildings' income: pop-ups every second and collect bubbles drifting over the town,
-    // under the panels.
+    // under the counters and the panels, so a bubble never hides a digit of a balance.
     AddIncome(root, built, *menus.cashText);
+    topBar.gameObject().SetAsLastSibling();
 
     Image& backdrop = SceneKit::AddImage("panel", root, "", {0.5f, 0.5f}, {1080, 1920});
     backdrop.gameObject().GetComponent<RectTransform>()->SetAnchorsStretch();
     backdrop.color = {0, 0, 0, 0};
     backdrop.gameObject().SetActive(false);
     menus.panel = &backdrop;
+    background.gameObject().parent()->AddComponent<BesideDim>().dim = &backdrop;
 
     BuildBuildPanel(root, menus);
+    AddHand(root, menus);
     BuildUpgradePanel(root, menus);
     BuildAddCoin(root, menus);
     BuildAddPower(root, menus);
@@ -108,21 +133,6 @@ void BuildMainScene(Scene&) {
     BuildGallery(root, menus);
     BuildSettings(root, menus);
     PlaceShop(root, data, menus, *background.gameObject().parent()->GetComponent<Canvas>());
-
-    // Over every panel, so it can point into the build panel; it starts on the Cheese lot.
-    Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];
-    menus.hand = &SceneKit::AddImage("hand", root, "sprites/town/hand.svg", {0.5f, 0.5f},
-                                     {120, 144}, {cheese.x + 40, cheese.y + 20});
-    RectTransform& hand = *menus.hand->gameObject().GetComponent<RectTransform>();
-    hand.pivot = {0.35f, 1};
-    menus.hand->raycastTarget = false;
-    // Its bubble to the left, so it stays on screen wherever the pointer goes.
-    Image& tip =
-        SceneKit::AddImage("tip", hand, "sprites/town/tip.svg", {0, 0.78f}, {250, 108}, {-112, 0});
-    tip.raycastTarget = false;
-    SceneKit::AddLabel("text", *tip.gameObject().GetComponent<RectTransform>(), "", 48,
-                       Palette::kCocoa, {0.46f, 0.55f}, {210, 80}, {}, "tapHere")
-        .raycastTarget = false;
 }
 
 }  // namespace bt

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollingText.h"
 #include "platform/ui/ShrinkText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
@@ -62,11 +64,15 @@ Detail AddDetail(RectTransform& panel) {
                            {0, kDetailY});
     card.gameObject().SetActive(false);
     RectTransform& rect = RectOf(card);
+    card.gameObject().AddComponent<RtlMirror>();
     Image& ball = AddFramedPicture("ball", rect, "", {0.18f, 0.52f}, 2.3f);
-    ShrinkText& introduce = SceneKit::AddShrinkLabel("introduce", rect, "", 44, Palette::kInk,
-                                                     {0.66f, 0.5f}, {560, 316});
-    // The longest explanations (the flame ball's) need most of the range to fit whole.
-    introduce.minSize = 20;
+    // The longest explanations (the flame ball's) run to many lines: they scroll at a size that
+    // reads on a phone rather than shrink until they fit.
+    auto& view = Place("introduceView", rect, {0.645f, 0.5f}, {540, 316})
+                     .gameObject()
+                     .AddComponent<ScrollRect>();
+    Text& introduce = ScrollingText::Create("introduce", view, 32);
+    introduce.color = Palette::kInk;
     return {card.gameObject(), ball, introduce};
 }
 
@@ -78,12 +84,14 @@ void AddEntry(RectTransform& content, int number, const Detail& detail) {
                            {0.5f, 0.5f}, kEntrySize, at);
     RectTransform& rect = RectOf(slot);
     auto& entry = slot.gameObject().AddComponent<PropUnlock>();
-    entry.img = &AddFramedPicture("img", rect, "sprites/ui/ball_unknown.svg", {0.5f, 0.67f}, 1.4f);
-    entry.unlock = &AddImage("unlock", rect, "sprites/ui/lock_cover.svg", {0.5f, 0.67f}, {144, 144})
+    entry.img = &AddFramedPicture("img", rect, "sprites/ui/ball_unknown.svg", {0.5f, 0.7f}, 1.4f);
+    entry.unlock = &AddImage("unlock", rect, "sprites/ui/lock_cover.svg", {0.5f, 0.7f}, {144, 144})
                         .gameObject();
     // Written by the entry (a name in the current language, or "???"), so it has no key.
-    Text& name = SceneKit::AddShrinkLabel("nameText", rect, "", 42, Palette::kCocoa, {0.5f, 0.355f},
-                                          {260, 56});
+    // Two lines for the longest names, so none shrinks below a readable size.
+    ShrinkText& name = SceneKit::AddShrinkLabel("nameText", rect, "", 40, Palette::kCocoa,
+                                                {0.5f, 0.37f}, {276, 88});
+    name.minSize = 28;
     name.bold = true;
     entry.nameText = &name;
     // A small button: its caption gets more of it than SceneKit's captions leave.
@@ -109,11 +117,15 @@ PropPanel BuildPropPanel(RectTransform& parent, std::function<void()> propClose)
     scroll.SetEnabled(false);
     RectTransform& content = UI::Create("content", view);
     content.SetAnchorsStretch();
+    content.gameObject().AddComponent<RtlMirror>();
     scroll.content = &content;
     for (int number = 1; number <= kPropTypeCount; ++number) AddEntry(content, number, detail);
 
     SceneKit::AddButton("PropClose", panel, "sprites/ui/button_close.svg", "", {0.93f, 0.97f},
-                        {110, 110}, std::move(propClose));
+                        {110, 110}, std::move(propClose))
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::OwnPlace;
     return {panel.gameObject(), detail.openProp, scroll};
 }
 

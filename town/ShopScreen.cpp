@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -30,7 +31,7 @@ using SceneKit::AddLabel;
 
 // The lists fill the screen below the awning, down to a small margin.
 constexpr float kViewTop = 372;
-constexpr float kViewBottom = 110;  // clear of the banner along the bottom
+constexpr float kViewBottom = 250;  // clear of the balances and the banner along the bottom
 constexpr int kColumns = 3;
 constexpr float kEntryWidth = 310;
 constexpr float kColumnStep = 336;
@@ -67,6 +68,8 @@ Button& AddTab(const std::string& name, RectTransform& screen, const std::string
                const std::string& looks, float x, GameObject*& after, GameObject*& forward) {
     Image& hit = AddImage(name, screen, "", {0.5f, 1}, {420, 130}, {x, -248});
     hit.color = {1, 1, 1, 0};  // catches taps, draws nothing: the looks below draw the tab
+    // The first tab is the one on the reading side.
+    hit.gameObject().AddComponent<RtlMirror>().what = RtlMirror::What::OwnPlace;
     RectTransform& rect = RectOf(hit);
     for (auto [look, sprite] : {std::pair{"After", "sprites/shop/tab_on.svg"},
                                 std::pair{"Forward", "sprites/shop/tab_off.svg"}}) {
@@ -104,6 +107,7 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     Image& card = AddImage(std::to_string(index + 1), content, style.card, {0.5f, 1},
                            {kEntryWidth, style.height}, at);
     RectTransform& entry = RectOf(card);
+    card.gameObject().AddComponent<RtlMirror>();
     Vec2 spot{0, kButtonY};
 
     Button& unlock =
@@ -124,8 +128,10 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
     AddCaption(RectOf(useButton), "shopUse", 52, Palette::kCream, {220, 74}, {0, 4}, Palette::kInk);
     useButton.gameObject().SetActive(false);
 
-    Image& inUse = AddImage("Using", entry, "sprites/shop/using.svg", {0.5f, 0}, {262, 109}, spot);
-    AddCaption(RectOf(inUse), "shopUsing", 44, Palette::kCream, {170, 76}, {40, 4}, Palette::kInk);
+    // Wider than the buttons: the longest caption (Arabic) keeps a readable size clear of the
+    // pill's check and its rounded end.
+    Image& inUse = AddImage("Using", entry, "sprites/shop/using.svg", {0.5f, 0}, {296, 109}, spot);
+    AddCaption(RectOf(inUse), "shopUsing", 44, Palette::kCream, {180, 70}, {40, 4}, Palette::kInk);
     inUse.gameObject().SetActive(false);
 
     AddImage("PriceIcon", entry, "", {0.5f, 0}, {64, 64}, {-72, kButtonY + 4}).raycastTarget =
@@ -163,6 +169,7 @@ RectTransform& AddList(const std::string& name, const std::string& contentName,
         0, 2 * kListPadding + static_cast<float>(rows) * (style.height + kRowGap) - kRowGap};
     content.SetAnchoredPosition({0, 0});
     shop->content = &content.gameObject();
+    content.gameObject().AddComponent<RtlMirror>();
 
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
     scroll.content = &content;
@@ -198,6 +205,7 @@ ShopScreen BuildShop(RectTransform& parent, const DataManager& data,
     title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
     screen.close = &AddBareButton("ShopClose", rect, "sprites/ui/button_close.svg", {1, 1},
                                   {120, 120}, {-80, -82});
+    screen.close->gameObject().AddComponent<RtlMirror>().what = RtlMirror::What::OwnPlace;
 
     screen.plateTab = &AddTab("ShopPlate", rect, "shopPlates", "plate", -215, screen.plateAfter,
                               screen.plateForward);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -104,6 +105,7 @@ Button& AddDoubleClaim(RectTransform& sign, SignIn& signIn) {
     Image& face = AddImage("doubleReceiveBtn", sign, "sprites/ui/button_orange.svg", {0.5f, 0.5f},
                            kButtonSize, {kDayStep, kButtonRowY});
     RectTransform& rect = RectOf(face);
+    face.gameObject().AddComponent<RtlMirror>();
     auto& button = face.gameObject().AddComponent<Button>();
     button.onClick.AddListener([&signIn] { signIn.DoubleSignBtnOnClick(); },
                                "DoubleSignBtnOnClick");
@@ -141,6 +143,7 @@ SignInPanel BuildSignInPanel(RectTransform& parent, const DataManager& data, Sig
 
     RectTransform& sign = SceneKit::AddPanel("sign", parent, "signTitle", kPanelSize);
     SignInPanel panel{sign, signIn, {}};
+    sign.gameObject().AddComponent<RtlMirror>();
     for (int day = 1; day <= kSignInDays; ++day) {
         int row = day <= 4 ? 0 : 1;
         int column = row == 0 ? day - 1 : day - 5;

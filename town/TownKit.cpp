@@ -1,6 +1,7 @@
 #include "town/TownKit.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -27,16 +28,17 @@ RectTransform& Card(const std::string& name, RectTransform& parent, Vec2 size) {
 RectTransform& TitledCard(const std::string& name, RectTransform& parent,
                           const std::string& titleKey, Vec2 size) {
     RectTransform& card = Card(name, parent, size);
-    SceneKit::AddImage("ribbon", card, "sprites/ui/ribbon.svg", {0.5f, 1}, {680, 180}, {0, -40});
-    Text& title = SceneKit::AddLabel("title", card, "", 80, Palette::kCream, {0.5f, 1}, {500, 120},
-                                     {0, -45}, titleKey);
-    title.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
+    Image& ribbon = SceneKit::AddImage("ribbon", card, "sprites/ui/ribbon.svg", {0.5f, 1},
+                                       {680, 180}, {0, -40});
+    SceneKit::RibbonTitle(ribbon, 80, titleKey);
     return card;
 }
 
 Button& CloseButton(const std::string& name, RectTransform& panel, std::function<void()> handler) {
-    return SceneKit::AddButton(name, panel, "sprites/ui/button_close.svg", "", {1, 1}, {120, 120},
-                               std::move(handler), {-70, -120});
+    Button& close = SceneKit::AddButton(name, panel, "sprites/ui/button_close.svg", "", {1, 1},
+                                        {120, 120}, std::move(handler), {-70, -120});
+    close.gameObject().AddComponent<RtlMirror>().what = RtlMirror::What::OwnPlace;
+    return close;
 }
 
 Button& AdButton(const std::string& name, RectTransform& parent, const std::string& captionKey,
@@ -49,10 +51,11 @@ Button& AdButton(const std::string& name, RectTransform& parent, const std::stri
     Button& button = face.gameObject().AddComponent<Button>();
     button.onClick.AddListener(std::move(handler), name);
     RectTransform& rect = RectOf(face.gameObject());
+    face.gameObject().AddComponent<RtlMirror>();
     // Not named "text", so a panel's own "text" stays the only one in it.
     Text& caption = SceneKit::AddLabel("caption", rect, "", 60, Palette::kCream, {0.5f, 0.5f},
-                                       {kSize.x - 60 - kBadgeRoom, kSize.y - 40},
-                                       {kBadgeRoom / 2, 0}, captionKey);
+                                       {kSize.x - 90 - kBadgeRoom, kSize.y - 40},
+                                       {kBadgeRoom / 2 - 5, 0}, captionKey);
     caption.gameObject().AddComponent<Outline>().effectColor = Palette::kInk;
     SceneKit::AddImage("adBadge", rect, "sprites/ui/ad_badge.svg", kBadgeAt, kBadge);
     Image& marker =
@@ -68,9 +71,11 @@ Text& PriceChip(const std::string& name, RectTransform& parent, const std::strin
     Image& chip =
         SceneKit::AddImage(name + "Chip", parent, "sprites/town/chip.svg", anchor, {370, 120});
     RectTransform& rect = RectOf(chip.gameObject());
+    chip.gameObject().AddComponent<RtlMirror>();
     SceneKit::AddImage(name + "Icon", rect, icon, {0, 0.5f}, {96, 96}, {58, 4});
+    // Between the icon and the check, with a little air on either side.
     Text& label =
-        SceneKit::AddLabel(name, rect, "", 60, Palette::kCocoa, {0.5f, 0.5f}, {190, 90}, {0, 0});
+        SceneKit::AddLabel(name, rect, "", 60, Palette::kCocoa, {0.5f, 0.5f}, {160, 90}, {9, 0});
     label.bold = true;
     mark =
         &SceneKit::AddImage(markName, rect, "sprites/town/check.svg", {1, 0.5f}, {84, 84}, {-46, 0})

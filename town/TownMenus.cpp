@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -16,6 +17,7 @@
 #include "town/PropUnlockPanel.h"
 #include "town/ShopScreen.h"
 #include "town/SignInPanel.h"
+#include "town/TextEcho.h"
 #include "town/TownKit.h"
 
 namespace bt {
@@ -30,20 +32,25 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
               GameObject*& landing) {
     Image& pill = AddImage(name + "Pill", bar, "sprites/town/counter.svg", {x, 0.5f}, {300, 104});
     RectTransform& rect = RectOf(pill.gameObject());
+    pill.gameObject().AddComponent<RtlMirror>();
     landing = &AddImage(name + "Icon", rect, icon, {0, 0.5f}, {100, 100}, {30, 2}).gameObject();
-    Text& label = AddLabel(name, rect, "", 56, Palette::kCocoa, {0.5f, 0.5f}, {190, 84}, {20, 0});
+    // Clear of the icon at the pill's left end.
+    Text& label = AddLabel(name, rect, "", 56, Palette::kCocoa, {0.5f, 0.5f}, {170, 84}, {35, 0});
     label.bold = true;
     return label;
 }
 
-// A round button of the town with its picture and a caption under it.
+// A round button of the town with its picture and a caption under it, the two in one spot so
+// the caption has room of its own below the picture.
 void IconButton(const std::string& name, RectTransform& parent, const std::string& icon,
                 const std::string& captionKey, Vec2 anchor, Vec2 offset,
                 std::function<void()> handler) {
-    Button& button =
-        SceneKit::AddButton(name, parent, icon, "", anchor, {170, 170}, std::move(handler), offset);
-    Text& caption = AddLabel("caption", RectOf(button.gameObject()), "", 40, Palette::kCream,
-                             {0.5f, 0}, {220, 56}, {0, -18}, captionKey);
+    constexpr Vec2 kSpot{210, 220};
+    RectTransform& spot =
+        SceneKit::Place(name + "Spot", parent, anchor, kSpot, offset - Vec2{0, kSpot.y / 2 - 85});
+    SceneKit::AddButton(name, spot, icon, "", {0.5f, 1}, {170, 170}, std::move(handler), {0, -85});
+    Text& caption = AddLabel("caption", spot, "", 40, Palette::kCream, {0.5f, 0}, {kSpot.x, 56},
+                             {0, 28}, captionKey);
     caption.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
 }
 
@@ -53,8 +60,9 @@ void Info(RectTransform& panel, const std::string& key, Vec2 anchor) {
 
 }  // namespace
 
-void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
+RectTransform& BuildTopBar(RectTransform& root, MainBtnManager& menus) {
     RectTransform& bar = SceneKit::Place("topBar", root, {0.5f, 1}, {1080, 150}, {0, -100});
+    bar.gameObject().AddComponent<RtlMirror>();
     menus.coinNum = &Counter(bar, "coinNum", "sprites/ui/coin.svg", 0.19f, menus.cashText);
     menus.starNum = &Counter(bar, "starNum", "sprites/ui/gem_star.svg", 0.5f, menus.starText);
     menus.powerNum = &Counter(bar, "powerNum", "sprites/ui/energy.svg", 0.81f, menus.powerText);
@@ -63,18 +71,20 @@ void BuildTopBar(RectTransform& root, MainBtnManager& menus) {
                         [&menus] { menus.AddCoinOpen(); }, {-34, 0});
     // The coins leave the pill's right end to the add button.
     RectTransform& coins = RectOf(menus.coinNum->gameObject());
-    coins.SetSize(150, 84);
-    coins.SetAnchoredPosition({0, 0});
+    coins.SetSize(140, 84);
+    coins.SetAnchoredPosition({5, 0});
+    return bar;
 }
 
 void BuildSideButtons(RectTransform& root, MainBtnManager& menus) {
-    IconButton("SignOpen", root, "sprites/town/sign.svg", "signIn", {0, 1}, {110, -330},
+    // In from the edges far enough that a caption never reaches the screen's edge.
+    IconButton("SignOpen", root, "sprites/town/sign.svg", "signIn", {0, 1}, {125, -330},
                [&menus] { menus.SignOpen(); });
-    IconButton("PropOpen", root, "sprites/town/gallery.svg", "gallery", {0, 1}, {110, -560},
+    IconButton("PropOpen", root, "sprites/town/gallery.svg", "gallery", {0, 1}, {125, -560},
                [&menus] { menus.PropOpen(); });
-    IconButton("ShopOpen", root, "sprites/town/shop.svg", "shop", {1, 1}, {-110, -330},
+    IconButton("ShopOpen", root, "sprites/town/shop.svg", "shop", {1, 1}, {-125, -330},
                [&menus] { menus.ShopOpen(); });
-    IconButton("Set", root, "sprites/town/settings.svg", "settings", {1, 1}, {-110, -560},
+    IconButton("Set", root, "sprites/town/settings.svg", "settings", {1, 1}, {-125, -560},
                [&menus] { menus.Set(); });
 }
 
@@ -129,6 +139,20 @@ void BuildSettings(RectTransform& root, MainBtnManager& menus) {
 void PlaceShop(RectTransform& root, const DataManager& data, MainBtnManager& menus,
                Canvas& covered) {
     ShopScreen screen = BuildShop(root, data, {&covered});
+    // The shop covers the town's counters: the coins and stars it sells for stay in sight along
+    // its bottom, above the banner.
+    RectTransform& balances =
+        SceneKit::Place("shopBalances", RectOf(*screen.shop), {0.5f, 0}, {680, 120}, {0, 180});
+    balances.gameObject().AddComponent<RtlMirror>();
+    GameObject* icon = nullptr;
+    Counter(balances, "shopCoins", "sprites/ui/coin.svg", 0.25f, icon)
+        .gameObject()
+        .AddComponent<TextEcho>()
+        .source = menus.coinNum;
+    Counter(balances, "shopStars", "sprites/ui/gem_star.svg", 0.75f, icon)
+        .gameObject()
+        .AddComponent<TextEcho>()
+        .source = menus.starNum;
     menus.shop = screen.shop;
     menus.plateAfter = screen.plateAfter;
     menus.plateForward = screen.plateForward;

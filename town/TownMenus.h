@@ -9,7 +9,7 @@ class RectTransform;
 
 // The town screen's controls and its panels other than the buildings' own.
 // The counters along the top, with the add-coins button beside the coins.
-void BuildTopBar(RectTransform& root, MainBtnManager& menus);
+RectTransform& BuildTopBar(RectTransform& root, MainBtnManager& menus);
 // Sign-in and gallery down the left, shop and settings down the right.
 void BuildSideButtons(RectTransform& root, MainBtnManager& menus);
 void BuildAddCoin(RectTransform& root, MainBtnManager& menus);

@@ -1,6 +1,7 @@
 #include "town/TownPanels.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/localization/RtlMirror.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -24,8 +25,9 @@ constexpr const char* kCoinIcon = "sprites/ui/coin.svg";
 // The building's title: its banner, and its name beside the banner's emblem.
 Image& Title(RectTransform& panel, const char* name, Text*& label) {
     Image& title = AddImage(name, panel, "", {0.5f, 1}, {680, 170}, {0, -70});
+    // Clear of the emblem at the banner's left end.
     label = &AddLabel("name", RectOf(title.gameObject()), "", 72, Palette::kCream, {0.5f, 0.6f},
-                      {400, 100}, {60, 0});
+                      {360, 100}, {80, 0});
     label->bold = true;
     label->gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
     return title;
@@ -35,9 +37,13 @@ Image& Title(RectTransform& panel, const char* name, Text*& label) {
 void Change(RectTransform& panel, const char* row, float y, Text*& before, Text*& after,
             const char* beforeName, const char* afterName) {
     RectTransform& band = SceneKit::Place(row, panel, {0.5f, y}, {760, 90});
+    band.gameObject().AddComponent<RtlMirror>();
     AddImage(std::string(row) + "Back", band, "sprites/town/row.svg", {0.5f, 0.5f}, {760, 90});
     before = &AddLabel(beforeName, band, "", 52, Palette::kCocoa, {0.25f, 0.5f}, {340, 76});
-    AddImage("arrow", band, "sprites/town/arrow.svg", {0.53f, 0.5f}, {70, 56});
+    AddImage("arrow", band, "sprites/town/arrow.svg", {0.53f, 0.5f}, {70, 56})
+        .gameObject()
+        .AddComponent<RtlMirror>()
+        .what = RtlMirror::What::Direction;
     after = &AddLabel(afterName, band, "", 52, Palette::kMint, {0.8f, 0.5f}, {260, 76});
     after->bold = true;
 }
@@ -76,6 +82,7 @@ void BuildUpgradePanel(RectTransform& root, MainBtnManager& menus) {
     Change(panel, "incomeRow", 0.47f, menus.incomeOld, menus.incomeNew, "incomeOld", "incomeNew");
 
     RectTransform& bonus = SceneKit::Place("bonusRow", panel, {0.5f, 0.39f}, {760, 90});
+    bonus.gameObject().AddComponent<RtlMirror>();
     AddImage("bonusBack", bonus, "sprites/town/row.svg", {0.5f, 0.5f}, {760, 90});
     AddImage("clock", bonus, "sprites/town/clock.svg", {0.08f, 0.5f}, {70, 70});
     AddLabel("levelTime", bonus, "", 44, Palette::kCocoa, {0.42f, 0.5f}, {420, 70}, {},

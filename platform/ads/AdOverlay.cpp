@@ -82,7 +82,13 @@ void AdOverlay::Build() {
     root_ = &root;
     auto& rootRect = *root.GetComponent<RectTransform>();
 
-    RectTransform& backdrop = UI::Create("adBackdrop", rootRect);
+    // A canvas of its own that carries on beside a letterboxed frame: the ad dims the whole
+    // window, not only the game's frame.
+    Canvas& dim = UI::CreateCanvas("adDim", false, AdLook::kOverlayOrder - 1);
+    dim.fillWindow = true;
+    dim.gameObject().SetParent(&root);
+    RectTransform& backdrop =
+        UI::Create("adBackdrop", *dim.gameObject().GetComponent<RectTransform>());
     backdrop.SetAnchorsStretch();
     AddImage(backdrop, "", true).color = AdLook::kBackdrop;
 

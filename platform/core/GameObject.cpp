@@ -128,6 +128,21 @@ void GameObject::SetAsFirstSibling() {
     std::rotate(list.begin(), it, it + 1);
 }
 
+void GameObject::PlaceJustBefore(const GameObject& sibling) {
+    if (sibling.parent_ != parent_ || &sibling == this) return;
+    auto& list = parent_ ? parent_->children_ : scene()->roots_;
+    auto find = [&list](const GameObject* o) {
+        return std::find_if(list.begin(), list.end(), [o](const auto& c) { return c.get() == o; });
+    };
+    auto self = find(this);
+    auto target = find(&sibling);
+    TreeChanged();
+    if (self < target)
+        std::rotate(self, self + 1, target);
+    else
+        std::rotate(target, self, self + 1);
+}
+
 GameObject* GameObject::FindDescendant(std::string_view childName) const {
     for (const auto& c : children_) {
         if (c->name == childName) return c.get();

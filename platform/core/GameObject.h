@@ -58,6 +58,9 @@ class GameObject : public Object {
     [[nodiscard]] int siblingIndex() const;
     void SetAsLastSibling();
     void SetAsFirstSibling();
+    // Moves this object to just before `sibling` among their parent's children (drawn just under
+    // it, in hierarchy order). Nothing moves when the two have different parents.
+    void PlaceJustBefore(const GameObject& sibling);
 
     // First descendant (depth first, any depth) with the given name, or nullptr.
     [[nodiscard]] GameObject* FindDescendant(std::string_view childName) const;

@@ -52,6 +52,20 @@ bool IsLoneCjk(std::string_view text, size_t begin, size_t end) {
     return characters == 1 && cjk;
 }
 
+// A number with its punctuation ("2.", "15%"): alone on a paragraph's last line it loses the
+// words it counts.
+bool IsBareNumber(std::string_view text, size_t begin, size_t end) {
+    bool digit = false;
+    for (size_t i = begin; i < end; i = Utf8::Next(text, i)) {
+        char32_t c = Utf8::Decode(text, i);
+        if (c >= U'0' && c <= U'9')
+            digit = true;
+        else if (std::u32string_view(U".,:;!?%").find(c) == std::u32string_view::npos)
+            return false;
+    }
+    return digit;
+}
+
 // Spaces at a line's end take no room: they are where it broke.
 size_t TrimSpaces(std::string_view text, size_t begin, size_t end) {
     while (end > begin && text[end - 1] == ' ') --end;
@@ -141,7 +155,8 @@ void LineBreaker::BreakParagraph(std::string_view text, const Paragraph& paragra
         segment = bound;
     }
     if (segments == 1 && above && above->index + 1 == lines.size() && above->segments > 1 &&
-        IsLoneCjk(text, lineStart, lineEnd) && measure(above->lastSegment, lineEnd) <= maxWidth) {
+        (IsLoneCjk(text, lineStart, lineEnd) || IsBareNumber(text, lineStart, lineEnd)) &&
+        measure(above->lastSegment, lineEnd) <= maxWidth) {
         TextLine& lender = lines.back();
         lineStart = above->lastSegment;
         lender.end = TrimSpaces(text, lender.begin, lineStart);

@@ -11,7 +11,8 @@ namespace bt {
 // Where a label's text breaks into lines: at its line breaks ("\n", "\r\n" or "\r"), then, to
 // keep within a width, after spaces and beside Chinese characters (never before closing or after
 // opening punctuation), and inside a word only when the word alone is wider than the line. A
-// paragraph never ends on one Chinese character alone when the line above can give it company.
+// paragraph never ends on one Chinese character or a bare number alone when the line above can
+// give it company.
 // Backends share it, so every device wraps a text the same way.
 class LineBreaker {
   public:
@@ -27,7 +28,8 @@ class LineBreaker {
     // Every text has at least one paragraph; an empty one has an empty paragraph.
     [[nodiscard]] static std::vector<Paragraph> Paragraphs(std::string_view text);
     // Appends the lines of one paragraph, each filled greedily up to maxWidth (<= 0: one line),
-    // except that a last line of one Chinese character takes the last one of the line above.
+    // except that a last line of one Chinese character or a bare number ("2.") takes the last
+    // segment of the line above.
     static void BreakParagraph(std::string_view text, const Paragraph& paragraph, float maxWidth,
                                const Width& width, std::vector<TextLine>& lines);
     // The lines of a whole text.

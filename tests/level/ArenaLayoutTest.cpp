@@ -64,7 +64,7 @@ class ArenaLayoutTest : public LevelFixture {
             Vec2 half = brick->sr->size * 0.5f;
             Vec2 scale = brick->transform().lossyScale();
             EXPECT_LE(std::abs(at.x) + half.x * scale.x, 2.8f + 1e-3) << "a side brick";
-            EXPECT_LT(at.y, hudBottom) << "a brick under the HUD";
+            EXPECT_LT(at.y + half.y * scale.y, hudBottom) << "a brick tucked under the HUD";
             EXPECT_LT(at.y - half.y * scale.y, ceiling) << "a brick out of the balls' reach";
         }
     }

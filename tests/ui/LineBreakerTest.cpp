@@ -41,6 +41,8 @@ TEST(LineBreakerTest, BreaksAtLineBreaksSpacesAndBetweenChineseCharacters) {
         {"unless the last line would get too wide", "玩家木板。」", 3, {"玩家木", "板。」"}},
         {"each paragraph ends on its own", "甲乙丙\n丁", 3, {"甲乙丙", "丁"}},
         {"a lone Latin word may end a paragraph", "ab cd e", 5, {"ab cd", "e"}},
+        {"a bare number takes the word it counts", "by ab 2.", 5, {"by", "ab 2."}},
+        {"unless that word will not fit with it", "ab abcd 2.", 5, {"ab", "abcd", "2."}},
         {"closing punctuation stays on its line", "普通小球。好", 4, {"普通小", "球。好"}},
         {"Chinese beside digits", "数字为2的小球", 4, {"数字为2", "的小球"}},
         // The Arabic texts set a space before their commas; the comma stays with its number.
