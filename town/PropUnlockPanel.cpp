@@ -63,8 +63,8 @@ Detail AddDetail(RectTransform& panel) {
     Image& card = AddImage("openProp", panel, "sprites/ui/detail_card.svg", {0.5f, 1}, kDetailSize,
                            {0, kDetailY});
     card.gameObject().SetActive(false);
+    // Not mirrored: the card's art holds the picture's halo at its left.
     RectTransform& rect = RectOf(card);
-    card.gameObject().AddComponent<RtlMirror>();
     Image& ball = AddFramedPicture("ball", rect, "", {0.18f, 0.52f}, 2.3f);
     // The longest explanations (the flame ball's) run to many lines: they scroll at a size that
     // reads on a phone rather than shrink until they fit.

@@ -55,6 +55,11 @@ TEST_F(TownLabelsTest, EveryPanelFitsItsTextsInEveryLanguageAndShape) {
             Press("ShopClose");
             Press("Set");
             Check("settings");
+            Press("SetClose");
+            Press("SignOpen");
+            Press("receiveBtn");  // claims and closes
+            Press("SignOpen");
+            Check("sign-in, claimed");
         }
 }
 
