@@ -43,8 +43,11 @@ RAMP = {  # by band of ten levels (means of the band's levels)
     "auto first band stars at least": 2.6,
     "auto last band stars": (1.6, 2.0),
 }
-BREATHERS = range(10, 100, 10)  # person wins at least BREATHER_LEAD points above the mean of
-BREATHER_LEAD = 15              # the other nine levels of its band
+# Person wins at least BREATHER_LEAD points above the mean of the other nine levels of its band.
+# Level 50 is a boss, which cannot also be far easier than its band: it is held to the boss
+# targets only.
+BREATHERS = [n for n in range(10, 100, 10) if n != 50]
+BREATHER_LEAD = 15
 BOSSES = (25, 50, 75, 100)      # auto at most BOSS_AUTO_STARS and BOSS_AUTO_THREE; person wins
 BOSS_AUTO_STARS = 1.7           # less than in the levels either side, but at least
 BOSS_AUTO_THREE = 10            # BOSS_PERSON_FLOOR

@@ -6,22 +6,32 @@ Run from anywhere:
     python3 tools/levels/make_levels.py            # writes assets/Level/11.txt ... 100.txt
     python3 tools/levels/make_levels.py --dry-run  # only prints the summary table
     python3 tools/levels/make_levels.py --out DIR  # writes somewhere else
+    python3 tools/levels/make_levels.py --check    # fails when a committed file differs
 
-Python 3 standard library only. The seed is fixed, so every run writes the same bytes; the
-files are committed and the build never runs this tool. Levels 1 to 10 are drawn by hand and
-are never touched here.
+Python 3 standard library only. It reads the library of drawings (shapes.py) and the table of
+how each of them plays (measured.tsv, written by measure_fields.py); the seed is fixed, so
+every run writes the same bytes. The files are committed and the build never runs this tool.
+Levels 1 to 10 are drawn by hand and are never touched here.
 
 How a level is made:
-- Its picture comes from shapes.py. Ordinary levels take the shapes in order of brick count
-  (about 26 at level 11 up to 68 at level 99), so fields grow fuller and taller. Every tenth
-  level (20, 30 ... 90) is a breather that takes a small shape instead, and level 100 is the
-  finale.
-- Specials take a share of the bricks that rises from 10 % to 20 %, and never more than 20 %,
-  since a field of pickups is no longer a field of bricks. Later levels mix more kinds.
+- Difficulty is measured, not counted: both built-in players have played every drawing as a
+  field with a tenth, a fifth and three tenths of its bricks special, and the table says how
+  often the one that plays like a person won and how many stars the other earned. Fields are
+  at most seven rows deep: deeper ones send the ball back before a person can react.
+- Every level has a target: the person's win rate falls steadily from the opening to the last
+  band and the stars earned fall with it; every tenth level (20, 30 ... 90) is a breather, far
+  easier than its band, and levels 25, 50, 75 and 100 are bosses, slow to clear and harder
+  than the levels beside them. The drawings are shared out among the levels so that, over
+  all of them, the fields and shares chosen meet the targets best (each drawing once), going
+  by the measure of a field in that very level where the table has one
+  (each run of measure_fields.py --levels measures the next few that fit each level best),
+  else, far behind any such, by the rough measure.
+  Every drawing is used once.
 - A level that introduces a kind (11, 16 ... 41) gives it four or six bricks, placed where the
   ball reaches them early (nothing below them), so the player meets the new pickup at once.
 - Specials never touch each other side by side or one above the other, so they never form a
-  wall that has to be broken before the rest of the field can be reached.
+  wall that has to be broken before the rest of the field can be reached. A breather's
+  specials are split balls, the kind a player has known longest.
 - Mirrored shapes get their specials in mirrored pairs of the same kind.
 """
 
@@ -35,7 +45,13 @@ import shapes
 SEED = 20240611
 FIRST_LEVEL, LAST_LEVEL = 11, 100
 COLUMNS, MAX_ROWS = 8, 9
-MAX_SPECIAL_SHARE = 0.20
+PLAYED_ROWS = 7               # the deepest field a level uses: a drawing is cut to it
+SHARES = (0.10, 0.20, 0.30)   # of the bricks special, the ones measured
+MAX_SPECIAL_SHARE = max(SHARES)
+BREATHER_KIND = "C"
+MIN_BRICKS, MIN_ROWS = 20, 4  # a field smaller than this is a breather's
+MEASURED = Path(__file__).resolve().parent / "measured.tsv"
+REFERENCE_LEVELS = (30, 70)   # fields are measured with the kinds known at these levels
 
 # Kinds in the order the game introduces them, with the level that does so. Levels 1 and 6
 # are hand-made but still count: their kinds are fair game from level 11 on.
@@ -63,12 +79,22 @@ class Shape:
         self.bricks = sum(row.count("o") for row in self.rows)
         self.mirrored = all(row == row[::-1] for row in self.rows)
 
+    def cut(self, rows):
+        """The drawing's top `rows` rows, or itself when it is no deeper."""
+        if len(self.rows) <= rows:
+            return self
+        kept = self.rows[:rows]
+        while kept and "o" not in kept[-1]:
+            kept.pop()
+        return Shape(self.title, "\n".join(kept))
+
     def has_brick(self, r, c):
         return 0 <= r < len(self.rows) and 0 <= c < COLUMNS and self.rows[r][c] == "o"
 
 
 def is_breather(level):
-    return level % 10 == 0 and level != LAST_LEVEL
+    # Level 50 is a boss: it cannot be far easier than its band and harder than its neighbours.
+    return level % 10 == 0 and not is_boss(level)
 
 
 def introduced_kind(level):
@@ -80,7 +106,10 @@ def progress(level):
     return (level - FIRST_LEVEL) / (LAST_LEVEL - FIRST_LEVEL)
 
 
-def special_budget(level, shape):
+def special_budget(level, shape, share=None):
+    if share is not None:
+        budget = max(2, int(share * shape.bricks))
+        return max(budget, 4) if introduced_kind(level) else budget
     if is_breather(level):
         share = 0.08
     elif introduced_kind(level):
@@ -91,34 +120,180 @@ def special_budget(level, shape):
     return min(budget, int(MAX_SPECIAL_SHARE * shape.bricks))
 
 
-def choose_shapes(rng):
-    """Level number -> Shape, and the shapes left unused."""
-    small = sorted((Shape(*s) for s in shapes.SMALL), key=lambda s: (s.bricks, s.title))
-    pool = [Shape(*s) for s in shapes.SHAPES]
-    breathers = [n for n in range(FIRST_LEVEL, LAST_LEVEL) if is_breather(n)]
-    if len(small) < len(breathers):
-        raise ValueError("not enough small shapes for the breathers")
-    # Breathers take the small shapes smallest first; any left over join the ordinary pool.
-    chosen = dict(zip(breathers, small))
-    pool += small[len(breathers):]
-    chosen[LAST_LEVEL] = Shape(*shapes.FINALE)
+def library():
+    return [Shape(*s) for s in shapes.SMALL + shapes.SHAPES + [shapes.FINALE]]
 
-    # Ordinary levels walk up the library in order of size, so the curve is the library's own
-    # spread of brick counts. Spare shapes are skipped evenly along it, and each run of three
-    # neighbours is shuffled so equal sizes do not always come in drawing order.
-    levels = [n for n in range(FIRST_LEVEL, LAST_LEVEL) if n not in chosen]
-    pool.sort(key=lambda s: (s.bricks, len(s.rows), s.title))
-    if len(pool) < len(levels):
-        raise ValueError(f"{len(levels)} ordinary levels but only {len(pool)} shapes")
-    picks = [round(i * (len(pool) - 1) / (len(levels) - 1)) for i in range(len(levels))]
-    ordered = [pool[i] for i in picks]
-    for start in range(0, len(ordered), 3):
-        run = ordered[start:start + 3]
-        rng.shuffle(run)
-        ordered[start:start + 3] = run
-    chosen.update(zip(levels, ordered))
-    unused = [s for i, s in enumerate(pool) if i not in set(picks)]
-    return chosen, unused
+
+def fields():
+    """Every field a level can be made of: each drawing cut to each depth it can take."""
+    for shape in library():
+        depths = sorted({min(len(shape.rows), PLAYED_ROWS)}
+                        | {d for d in (5, 6) if d < len(shape.rows)})
+        for depth in depths:
+            yield shape.cut(depth)
+
+
+def is_boss(level):
+    return level % 25 == 0
+
+
+def band(level):
+    return (level - 1) // 10
+
+
+# What a level aims at: the person's win rate (percent) and the stars the other player earns.
+# The opening band is drawn by hand; the rest fall in even steps to the last band's.
+PERSON_BY_BAND = [82, 78, 72, 66, 61, 56, 51, 46, 41, 36]
+STARS_FIRST, STARS_LAST = 2.65, 1.7
+BREATHER_LEAD = 22      # points above its band
+BOSS_PERSON = (0.45, 12)  # of the band's rate, never below the floor
+BOSS_STARS = 1.35
+BOSS_NEIGHBOUR_LEAD = 12
+# A field measured to break a level's rule costs more than one measured only roughly, which may
+# still turn out right; either costs more than any miss of the targets.
+BROKEN, UNSURE = 10 ** 6, 10 ** 4
+
+
+def targets(level):
+    person = PERSON_BY_BAND[band(level)]
+    if is_boss(level - 1) or is_boss(level + 1):
+        person += BOSS_NEIGHBOUR_LEAD  # a breath before and after, so the boss stands out
+    stars = STARS_FIRST + (STARS_LAST - STARS_FIRST) * progress(level)
+    if is_breather(level):
+        return min(100, person + BREATHER_LEAD), max(stars, 2.6)
+    if is_boss(level):
+        return max(BOSS_PERSON[1], BOSS_PERSON[0] * person), BOSS_STARS
+    return person, stars
+
+
+def read_measured(path=MEASURED):
+    """(reference, title, rows, share) -> how it played, from measure_fields.py's table."""
+    table = {}
+    lines = [line for line in path.read_text(encoding="utf-8").splitlines()
+             if line and not line.startswith("#")]
+    header = lines[0].split("\t")
+    for line in lines[1:]:
+        row = dict(zip(header, line.split("\t")))
+        key = (int(row["reference"]), row["title"], int(row["rows"]), float(row["share"]))
+        table[key] = {k: float(v) if v != "-" else None for k, v in row.items()
+                      if k not in ("reference", "title", "rows", "share")}
+    return table
+
+
+def reference(level):
+    return min(REFERENCE_LEVELS, key=lambda r: abs(r - level))
+
+
+def measure_of(measured, level, field, share):
+    """How a field plays in a level: measured in that very level when it was, else as laid out
+    at the nearest reference level, which only says roughly (the kinds and where they sit
+    change how it plays). The second value is True for a measure of the level itself."""
+    key = (field.title, len(field.rows), share)
+    if (level,) + key in measured:
+        return measured[(level,) + key], True
+    return measured[(reference(level),) + key], False
+
+
+def cost(level, played, exact=True):
+    """How far a measured field is from a level's targets; large when it breaks a rule."""
+    person, stars = targets(level)
+    c = ((played["person_wins"] - person) / 8) ** 2 + ((played["auto_stars"] - stars) / 0.25) ** 2
+    winnable = 90 if is_boss(level) else 100  # a boss may be lost to the clock now and then
+    if played["auto_wins"] < winnable or played["person_early"] > 5 or not played["auto_clear"]:
+        c += BROKEN
+    elif not is_boss(level) and (played["auto_clear"] > 200 or played["auto_stars"] < 1.5):
+        c += BROKEN  # too near the clock to be won every time
+    if is_breather(level) and played["person_wins"] >= person:
+        c = ((played["auto_stars"] - stars) / 0.25) ** 2 * (played["auto_stars"] < stars)
+    if (is_boss(level - 1) or is_boss(level + 1)) and played["person_wins"] < person - 8:
+        c += 1000  # the boss would not stand out from its neighbour
+    if is_boss(level):
+        c += BROKEN * (played["auto_stars"] > 1.6 or played["auto_three"] > 5
+                     or played["person_wins"] < BOSS_PERSON[1])
+    return c if exact else c + UNSURE
+
+
+def shortlist(measured, level, count):
+    """The fields not yet measured in a level that, by the rough measure, best fit it: the next
+    ones worth measuring there."""
+    options = [(f, sh) for f in fields() for sh in SHARES if allowed(level, f)
+               and (level, f.title, len(f.rows), sh) not in measured]
+    return sorted(options, key=lambda o: (cost(level, measure_of(measured, level, *o)[0]),
+                                          o[0].title, len(o[0].rows), o[1]))[:count]
+
+
+def allowed(level, field):
+    return is_breather(level) or (field.bricks >= MIN_BRICKS and len(field.rows) >= MIN_ROWS)
+
+
+def assign(costs):
+    """The cheapest way to give every row its own column (rows <= columns): the Hungarian
+    method on a rectangular table of costs. Returns the column of each row."""
+    n, m = len(costs), len(costs[0])
+    inf = float("inf")
+    u, v = [0.0] * (n + 1), [0.0] * (m + 1)
+    owner = [0] * (m + 1)  # the row (1-based) holding each column; 0 for none
+    way = [0] * (m + 1)
+    for row in range(1, n + 1):
+        owner[0] = row
+        col = 0
+        least = [inf] * (m + 1)
+        done = [False] * (m + 1)
+        while owner[col]:
+            done[col] = True
+            r, delta, nxt = owner[col], inf, 0
+            for j in range(1, m + 1):
+                if done[j]:
+                    continue
+                reduced = costs[r - 1][j - 1] - u[r] - v[j]
+                if reduced < least[j]:
+                    least[j], way[j] = reduced, col
+                if least[j] < delta:
+                    delta, nxt = least[j], j
+            for j in range(m + 1):
+                if done[j]:
+                    u[owner[j]] += delta
+                    v[j] -= delta
+                else:
+                    least[j] -= delta
+            col = nxt
+        while col:
+            prev = way[col]
+            owner[col] = owner[prev]
+            col = prev
+    column = [0] * n
+    for j in range(1, m + 1):
+        if owner[j]:
+            column[owner[j] - 1] = j - 1
+    return column
+
+
+def choose_fields(measured):
+    """Level number -> (Shape, share): every level gets its own drawing, and of all the ways
+    to share the drawings out, the one that meets the levels' targets best overall."""
+    levels = list(range(FIRST_LEVEL, LAST_LEVEL + 1))
+    titles = sorted({f.title for f in fields()})
+    best = {}  # (level, title) -> (cost, field, share)
+    for level in levels:
+        for field in fields():
+            if not allowed(level, field):
+                continue
+            for share in SHARES:
+                played, exact = measure_of(measured, level, field, share)
+                option = (cost(level, played, exact), len(field.rows), share, field)
+                key = (level, field.title)
+                if key not in best or option[:3] < best[key][:3]:
+                    best[key] = option
+    forbidden = 10 ** 9
+    table = [[best[(lv, t)][0] if (lv, t) in best else forbidden for t in titles]
+             for lv in levels]
+    chosen = {}
+    for level, col in zip(levels, assign(table)):
+        if (level, titles[col]) not in best:
+            raise ValueError(f"no drawing left for level {level}")
+        _, _, share, field = best[(level, titles[col])]
+        chosen[level] = (field, share)
+    return chosen
 
 
 def choose_kinds(rng, level, units):
@@ -126,8 +301,8 @@ def choose_kinds(rng, level, units):
     new = introduced_kind(level)
     known = [k for k, at in INTRODUCED_AT.items() if at <= level and k != new]
     if is_breather(level):
-        # A breather sticks to one old friend rather than the latest kind.
-        return [rng.choice(known[:-1] or known)]
+        # A breather sticks to the oldest friend: split balls, so a slip costs little.
+        return [BREATHER_KIND]
     wanted = 2 + (level - FIRST_LEVEL) // 25
     if new:
         wanted -= 1
@@ -140,10 +315,16 @@ def choose_kinds(rng, level, units):
     return kinds
 
 
-def place_specials(rng, level, shape):
-    """Returns the grid rows with specials placed."""
+def layout(level, shape, share):
+    """The field a level makes of a drawing: the same whoever asks, in whatever order."""
+    rng = random.Random(f"{SEED}:{level}:{shape.title}:{len(shape.rows)}:{share:.2f}")
+    return place_specials(rng, level, shape, share)
+
+
+def place_specials(rng, level, shape, share=None):
+    """Returns the grid rows with specials placed: `share` of the bricks, or the level's own."""
     grid = [list(row) for row in shape.rows]
-    budget = special_budget(level, shape)
+    budget = special_budget(level, shape, share)
     pair = 2 if shape.mirrored else 1
     units_wanted = budget // pair
 
@@ -246,16 +427,19 @@ def main():
     parser.add_argument("--out", type=Path, default=repo / "assets" / "Level",
                         help="folder for the level files (default: %(default)s)")
     parser.add_argument("--dry-run", action="store_true", help="print the table, write nothing")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when a file in --out differs from the tool's")
     args = parser.parse_args()
+    stale = []
 
-    rng = random.Random(SEED)
-    chosen, unused = choose_shapes(rng)
+    measured = read_measured()
+    chosen = choose_fields(measured)
 
     print(f"{'level':>5}  {'bricks':>6}  {'rows':>4}  {'specials':>8}  {'share':>5}  "
           f"{'kinds':<14} title")
     for level in range(FIRST_LEVEL, LAST_LEVEL + 1):
-        shape = chosen[level]
-        rows = place_specials(rng, level, shape)
+        shape, share = chosen[level]
+        rows = layout(level, shape, share)
         check(level, shape, rows)
         specials = sum(ch not in "o." for row in rows for ch in row)
         counts = {}
@@ -269,12 +453,20 @@ def main():
                 if introduced_kind(level) else " (breather)" if is_breather(level) else "")
         print(f"{level:>5}  {shape.bricks:>6}  {len(rows):>4}  {specials:>8}  "
               f"{specials / shape.bricks:>5.0%}  {kinds:<14} {shape.title}{note}")
-        if not args.dry_run:
+        text = render(level, shape.title, rows)
+        path = args.out / f"{level}.txt"
+        if args.check:
+            if not path.is_file() or path.read_text(encoding="utf-8") != text:
+                stale.append(path.name)
+        elif not args.dry_run:
             args.out.mkdir(parents=True, exist_ok=True)
-            (args.out / f"{level}.txt").write_text(render(level, shape.title, rows),
-                                                   encoding="utf-8", newline="\n")
+            path.write_text(text, encoding="utf-8", newline="\n")
+    unused = sorted({s.title for s in library()} - {f.title for f, _ in chosen.values()})
     if unused:
-        print("unused shapes: " + ", ".join(s.title for s in unused))
+        print("unused shapes: " + ", ".join(unused))
+    if stale:
+        print("not what the tool writes: " + ", ".join(stale), file=sys.stderr)
+        return 1
     return 0
 
 

@@ -5,7 +5,8 @@ a brick and '.' for an empty cell. Specials are not drawn here: make_levels.py p
 one drawing never pins its kinds to a level. Shapes whose rows all read the same both ways are
 treated as mirrored and get their specials in mirrored pairs.
 
-SMALL shapes serve as breathers between the harder levels; FINALE closes the game.
+SMALL shapes, the tiny ones of one to three rows among them, serve as breathers between the
+harder levels; FINALE is the largest drawing.
 """
 
 SMALL = [
@@ -87,6 +88,39 @@ SMALL = [
         .oooooo.
         ..oooo..
         ...oo...
+    """),
+    ("Bunting", """
+        oooooooo
+    """),
+    ("Garden path", """
+        o.o.o.o.
+        .o.o.o.o
+    """),
+    ("Picnic blanket", """
+        oooooooo
+        oooooooo
+    """),
+    ("Rooftops", """
+        .oo..oo.
+        oooooooo
+    """),
+    ("Smile", """
+        o......o
+        .oooooo.
+    """),
+    ("Ocean waves", """
+        .oo..oo.
+        o..oo..o
+        oooooooo
+    """),
+    ("Lemonade stand", """
+        oooooooo
+        o.o..o.o
+        oooooooo
+    """),
+    ("Flower bed", """
+        o.oo.oo.
+        oooooooo
     """),
 ]
 
