@@ -13,7 +13,8 @@ if [[ ${1:-} == --inside ]]; then
     pid=$!
     # shellcheck disable=SC2064  # the game's pid is fixed now, on purpose
     trap "kill -TERM $pid 2>/dev/null; wait $pid" EXIT
-    window=$(timeout 10 xdotool search --sync --class "^$id\$" | head -n 1)
+    # Once it is shown: its properties are all set before that.
+    window=$(timeout 10 xdotool search --sync --onlyvisible --class "^$id\$" | head -n 1)
     status=0
     class=$(xprop -id "$window" WM_CLASS)
     if [[ $class != "WM_CLASS(STRING) = \"$id\", \"$id\"" ]]; then
