@@ -50,7 +50,7 @@ if [[ ${1:-} == --inside ]]; then
         # shellcheck disable=SC2064  # the pid is fixed now, on purpose
         trap "kill $! 2>/dev/null || true" EXIT
         for _ in $(seq 50); do
-            xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && break
+            xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
             sleep 0.1
         done
     fi
