@@ -11,44 +11,21 @@ fail() {
     exit 1
 }
 
-# The window's own area in screen coordinates, "X,Y WxH", and the frame's extent around it.
-client() {
-    xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x "," y " " w "x" h }'
-}
+source "$(dirname "$0")/window_checks.sh"
+
+# The frame a window manager put around the window: "LEFT RIGHT TOP BOTTOM", empty for none.
 frame() {
     xprop -id "$win" _NET_FRAME_EXTENTS | grep -o '[0-9]\+' | tr '\n' ' ' || true
-}
-
-wait_for() {
-    local want=$1 what=$2 got
-    for _ in $(seq 30); do
-        got=$(client)
-        [[ $got == "$want" ]] && return 0
-        sleep 0.1
-    done
-    fail "$what: the window is at $got, not $want"
 }
 
 fullscreen_state() {
     xprop -id "$win" _NET_WM_STATE | grep -c _NET_WM_STATE_FULLSCREEN || true
 }
 
-# The town's start button has its green face at (X, Y) of the photo, left of its caption.
-expect_button() {
-    local photo=$1 x=$2 y=$3 r g b
-    import -window root "$out/$photo.png"
-    read -r r g b <<<"$(convert "$out/$photo.png" -format \
-        "%[fx:int(255*p{$x,$y}.r)] %[fx:int(255*p{$x,$y}.g)] %[fx:int(255*p{$x,$y}.b)]" info:)"
-    ((g > r + 60 && g > b + 15)) || fail "$photo: no start button at $x,$y (rgb $r $g $b)"
-}
-
 if [[ ${1:-} == --inside ]]; then
     exe=$2 out=$3 data=$4 wm=${BT_TEST_WM:-none}
     if [[ $wm == openbox ]]; then
         openbox >"$out/openbox.log" 2>&1 &
-        # shellcheck disable=SC2064  # the pid is fixed now, on purpose
-        trap "kill $! 2>/dev/null || true" EXIT
         for _ in $(seq 50); do
             xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' && break
             sleep 0.1
@@ -57,45 +34,41 @@ if [[ ${1:-} == --inside ]]; then
     "$exe" --scene 1 --data-dir "$data" >"$out/laptop_screen.log" 2>&1 &
     pid=$!
     trap 'kill -TERM $pid 2>/dev/null || true; kill $(jobs -p) 2>/dev/null || true' EXIT
-    win=
-    for _ in $(seq 100); do
-        win=$(xdotool search --name "Brick Town" 2>/dev/null | head -n 1) && [[ -n $win ]] && break
-        kill -0 "$pid" 2>/dev/null || fail "the game exited before its window came up"
-        sleep 0.1
-    done
-    [[ -n $win ]] || fail "no window came up"
+    find_window "$pid"
 
     # On a bare screen the whole height in its middle, 432x768; under a window manager 768 less
     # room for a frame, 396x704, where it places the frame, so long as the frame is on the screen.
     want=396x704
     if [[ $wm == none ]]; then
         want=432x768
-        wait_for "467,0 $want" "the first window"
+        expect_geometry "467,0 $want" "the first window"
     else
         sleep 1
     fi
-    before=$(client)
+    before=$(geometry)
     read -r x y w h <<<"$(tr ',x' '  ' <<<"$before")"
     read -r left right top bottom <<<"$(frame)"
     left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
     [[ ${w}x$h == "$want" ]] || fail "the first window is $before, not $want"
     ((x - left >= 0 && y - top >= 0 && x + w + right <= 1366 && y + h + bottom <= 768)) ||
         fail "the window at $before with its frame ($top above, $bottom below) leaves the screen"
-    xdotool mousemove 683 384
-    sleep 1
+    point_at 683 384
+    photo windowed
     expect_button windowed $((x + w * 34 / 100)) $((y + h * 88 / 100))
 
     xdotool key --window "$win" F11
-    wait_for "0,0 1366x768" "F11 into fullscreen"
+    expect_geometry "0,0 1366x768" "F11 into fullscreen"
     if [[ $wm == openbox ]] && (($(fullscreen_state) != 1)); then
         fail "fullscreen is not the window manager's: _NET_WM_STATE is $(xprop -id "$win" _NET_WM_STATE)"
     fi
-    xdotool mousemove 683 384
-    sleep 1
+    point_at 683 384
+    photo fullscreen
     expect_button fullscreen 614 676
+    expect_background fullscreen 40 384
+    expect_background fullscreen 1326 384
 
     xdotool key --window "$win" F11
-    wait_for "$before" "F11 back out of fullscreen"
+    expect_geometry "$before" "F11 back out of fullscreen"
     (($(fullscreen_state) == 0)) || fail "the window still says it is fullscreen"
     exit 0
 fi
