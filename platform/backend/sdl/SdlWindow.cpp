@@ -37,7 +37,9 @@ void SdlWindow::PlanSize(SdlOptions& options) {
     const SDL_Rect usable = UsableArea(0);
     if (usable.w <= 0 || usable.h <= 0) return;
     const SdlWindowX11::Desktop desktop = SdlWindowX11::AskDesktop();
-    const float scale = SdlWindowSize::DesktopScale(std::getenv("GDK_SCALE"), desktop.resources);
+    // Elsewhere (Wayland) the compositor scales the window's points itself.
+    const float scale =
+        desktop.x11 ? SdlWindowSize::DesktopScale(std::getenv("GDK_SCALE"), desktop.resources) : 1;
     const RectI fit =
         SdlWindowSize::Fit({usable.x, usable.y, usable.w, usable.h}, scale, desktop.windowManager);
     options.width = fit.w;

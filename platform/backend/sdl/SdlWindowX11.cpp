@@ -85,6 +85,7 @@ Desktop AskDesktop() {
     const Xlib& x = Library();
     Display* display = x.openDisplay(nullptr);
     if (!display) return desktop;
+    desktop.x11 = true;
     if (const char* text = x.resourceManagerString(display)) desktop.resources = text;
     desktop.windowManager = ManagerRuns(display);
     x.closeDisplay(display);

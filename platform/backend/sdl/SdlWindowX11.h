@@ -15,6 +15,7 @@ namespace SdlWindowX11 {
 // whether a window manager runs. Not on X11: no resources, and a manager, as a Wayland
 // compositor always is one.
 struct Desktop {
+    bool x11 = false;  // window sizes are screen pixels, not points the compositor scales
     std::string resources;
     bool windowManager = true;
 };
