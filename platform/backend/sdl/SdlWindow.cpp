@@ -17,12 +17,10 @@ namespace bt {
 namespace {
 constexpr const char* kTitle = "Brick Town";
 constexpr Uint64 kFrameWait = 250;  // the longest wait for a window manager's frame, milliseconds
-// The window made before its size is known; --size sets another.
+// The window when the screen cannot tell its usable area.
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
-}  // namespace
 
-namespace {
 SDL_Rect UsableArea(int display) {
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(std::max(display, 0), &usable) != 0) return {0, 0, 0, 0};
