@@ -13,20 +13,33 @@ SEED     ?=
 COMMANDS ?=
 JOBS       ?= $(shell nproc)
 
-PACKAGES := cmake g++ make pkg-config python3 \
+# What building and playing the game needs, what making its Debian package adds, and what the
+# tests, benchmarks and checks add on top.
+RUN_PACKAGES := cmake g++ make pkg-config \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev \
 	libbox2d-dev libsqlite3-dev libfribidi-dev libfontconfig-dev libharfbuzz-dev \
-	nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-noto-cjk fonts-noto-core xvfb xauth x11-utils imagemagick xdotool \
+	nlohmann-json3-dev libcli11-dev fonts-noto-cjk fonts-noto-core
+DEB_PACKAGES := $(RUN_PACKAGES) dpkg-dev file git
+TEST_PACKAGES := $(DEB_PACKAGES) python3 libgtest-dev libgmock-dev libbenchmark-dev \
+	xvfb xauth x11-utils imagemagick xdotool openbox \
 	clang libclang-rt-dev llvm \
-	desktop-file-utils appstream lintian dpkg-dev groff-base librsvg2-bin
+	desktop-file-utils appstream lintian groff-base librsvg2-bin
 
-.PHONY: all deps configure build run deb test asan tsan fuzz soak bench levels format clean
+# The Debian package's own build: Debian's compiler and linker flags with every hardening on, the
+# binary's data read from /usr/share/bricktown (the packages' dates are the last commit's).
+DEB_BUILD ?= build-deb
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+# The clang build of everything, for its warnings (make test builds it, without running it).
+CLANG_BUILD ?= build-clang
+
+.PHONY: all deps deps-run deps-test deps-deb configure build run deb deb-configure clang test asan tsan \
+	fuzz soak bench levels format clean
 
 all: build
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# Installs what is missing of a list of packages (as root), or prints the apt-get line for it.
+define install_missing
+	@missing=$$(for p in $(1); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	done | tr '\n' ' '); \
 	if [ -n "$$missing" ]; then \
@@ -39,53 +52,88 @@ deps:
 			exit 1; \
 		fi; \
 	fi
+endef
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+deps-run:
+	$(call install_missing,$(RUN_PACKAGES))
+deps-deb:
+	$(call install_missing,$(DEB_PACKAGES))
+deps-test:
+	$(call install_missing,$(TEST_PACKAGES))
+deps: deps-test
+
+# The tests are built and warnings are errors in the project's own build; a later plain configure
+# (make run) keeps what is set.
+configure: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBT_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game: the tests are not built for a game of play.
+run: deps-run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS) --target bricktown
 	./$(BUILD)/bricktown
 
-# The Debian package of the Release build, in $(BUILD).
-deb: build
-	cd $(BUILD) && rm -f bricktown_*.deb && cpack -G DEB
+deb-configure: deps-deb
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+		-DCMAKE_INSTALL_BINDIR=games -DBT_ASSET_DIR=/usr/share/bricktown \
+		-DCMAKE_C_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CFLAGS)" \
+		-DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 
-# Unit tests, scenario scripts and the window smoke test, then the same under ASan + UBSan;
-# the Debian package unpacked into a scratch root and checked there.
+# The Debian packages, in $(DEB_BUILD): bricktown, bricktown-data and bricktown-dbgsym.
+deb: deb-configure
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && rm -f *.deb *.ddeb && cpack -G DEB
+
+# Everything built with clang too, so that its warnings are seen.
+clang: deps-test
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DBUILD_TESTING=ON -DBT_WERROR=ON
+	cmake --build $(CLANG_BUILD) -j $(JOBS)
+
+# Unit tests, scenario scripts and the window tests, with the source tree read-only; the Debian
+# packages unpacked into a scratch root and checked there, and made again to the same bytes; the
+# clang build; then the tests again under ASan + UBSan, ThreadSanitizer and the fuzzers.
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	tests/sealed.sh . $(BUILD) -- ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory deb
-	packaging/check_deb.sh $(BUILD)/bricktown_*.deb $(BUILD)/deb-check
+	packaging/check_deb.sh $(DEB_BUILD) $(DEB_BUILD)/deb-check
+	packaging/check_reproducible.sh $(DEB_BUILD) $(DEB_BUILD)/reproducible-check
+	$(MAKE) --no-print-directory clang
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
 
-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON
+asan: deps-test
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON \
+		-DBUILD_TESTING=ON -DBT_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 \
+	ASAN_OPTIONS=detect_leaks=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -LE window
+		UBSAN_OPTIONS=print_stacktrace=1 tests/sealed.sh . $(ASAN_BUILD) -- \
+		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE window
 
 # The ad network's worker thread and its hand-over to the frame thread, under ThreadSanitizer.
-tsan: deps
-	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_TSAN=ON
+tsan: deps-test
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_TSAN=ON \
+		-DBUILD_TESTING=ON -DBT_WERROR=ON
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target bt_tests
 	TSAN_OPTIONS=halt_on_error=1 ./$(TSAN_BUILD)/tests/bt_tests --gtest_filter='Ad*:SdlRenderThread*:SdlThreadedDevice*'
 
 # libFuzzer harnesses (clang, ASan + UBSan) for the readers of outside bytes, from their
 # committed seeds in fuzz/corpus; fails on any crash, leak, sanitizer report or slow input.
-fuzz: deps
+fuzz: deps-test
 	CC=clang CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_RUNS)
 
 # Random valid play through the scenario driver under ASan + UBSan (tools/soak).
-soak: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON
+soak: deps-test
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON \
+		-DBUILD_TESTING=ON -DBT_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak
 	ASAN_OPTIONS=detect_leaks=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
@@ -108,4 +156,4 @@ format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(CLANG_BUILD)

@@ -1,7 +1,7 @@
 #include "ads/AdRegistration.h"
 
 #include <algorithm>
-#include <ranges>
+#include <iterator>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -56,7 +56,11 @@ void AdRegistration::Release() {
 }
 
 void AdRegistration::Pay(AdType type) {
-    for (const Entry& entry : Entries() | std::views::reverse) {
+    // The newest screen first. Reverse iterators rather than views::reverse, which clang 14
+    // cannot compile against libstdc++ 12's ranges.
+    const std::vector<Entry>& entries = Entries();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const Entry& entry = *it;
         Component* screen = Live(entry);
         if (!screen) continue;
         auto payout = std::ranges::find(entry.payouts, type, [](const auto& p) { return p.first; });

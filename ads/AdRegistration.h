@@ -55,9 +55,11 @@ class AdRegistration {
     template <class Screen>
     static BoundPayouts Bind(Payouts<Screen> payouts) {
         BoundPayouts bound;
-        for (auto [type, handler] : payouts)
-            bound.emplace_back(type,
-                               [handler](Component& c) { (static_cast<Screen&>(c).*handler)(); });
+        // The pair whole, not a structured binding: clang 14 cannot capture one.
+        for (const auto& payout : payouts)
+            bound.emplace_back(payout.first, [handler = payout.second](Component& c) {
+                (static_cast<Screen&>(c).*handler)();
+            });
         return bound;
     }
     AdRegistration(Component& screen, ButtonsOf buttons, BoundPayouts payouts);

@@ -59,8 +59,10 @@ int RunLauncher(int argc, char** argv) {
     cli.add_flag("--no-ad-fill", noAdFill, "the ad network has no ads to show (try a no-fill)");
     auto* head = cli.add_flag("--headless", headless, "no window: run a scenario script");
     cli.add_option("--script", script, "the scenario script to run (with --headless)")->needs(head);
-    cli.add_option("--size", size,
-                   "screen size in pixels, WxH (headless, default 1080x1920) or window size");
+    cli.add_option(
+        "--size", size,
+        "screen size in pixels, WxH (headless, default 1080x1920) or window size (default: "
+        "the largest portrait window that fits the screen)");
     cli.add_option("--locale", locale, "headless device culture: en-US, zh-CN or invariant")
         ->needs(head)
         ->check(CLI::IsMember({"en-US", "zh-CN", "invariant"}));
@@ -73,7 +75,8 @@ int RunLauncher(int argc, char** argv) {
         std::cout << cli.version() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << "bricktown: " << e.what() << "\n\n" << cli.help();
+        std::cerr << "bricktown: " << e.what()
+                  << "\nTry 'bricktown --help' for more information.\n";
         return 2;
     }
 
@@ -85,10 +88,12 @@ int RunLauncher(int argc, char** argv) {
     }
     // An empty folder would quietly be the real saves, the very thing a test run keeps away from.
     if (dataDir && dataDir->empty()) {
-        std::cerr << "bricktown: --data-dir needs a directory\n";
+        std::cerr << "bricktown: --data-dir needs a directory
+";
         return 2;
     }
-    std::optional<Vec2> screen = ParseSize(size.value_or(headless ? "1080x1920" : "540x960"));
+    // A window with no size asked for fits the screen it opens on.
+    std::optional<Vec2> screen = size || headless ? ParseSize(size.value_or("1080x1920")) : Vec2{};
     if (!screen) {
         std::cerr << "bricktown: --size wants WxH, like 1080x1920\n";
         return 2;

@@ -9,7 +9,9 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/clock/Culture.h"
 #include "platform/clock/SystemClock.h"
+#include "platform/localization/SystemLocales.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/FirstLanguage.h"
 #include "presentation/LoadScene.h"
 
 namespace bt {
@@ -28,6 +30,8 @@ int RunWindow(const WindowOptions& options) {
     auto store = PrefStore::Open(options.dataDir);
     SystemClock clock;
     Services services(*store, clock, Culture::FromEnvironment());
+    // A first run speaks the desktop's language, if the game has it, as if the player chose it.
+    FirstLanguage::StoreIfUnset(SystemLocales::FromEnvironment());
     AdNetworkSettings ads;
     ads.fill = options.adFill;
     GameApp app(std::move(backend), options.seed, ads);

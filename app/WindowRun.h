@@ -14,8 +14,8 @@ struct WindowOptions {
     bool fullscreen = false;
     int firstScene = 0;
     std::optional<PlayerKind> autoplay;  // a built-in player plays the levels
-    int width = 540;                     // window size in screen points
-    int height = 960;
+    int width = 0;                       // window size in screen points; 0: fit the screen
+    int height = 0;
     bool adFill = true;  // false: the ad network answers every load with no fill
 };
 

@@ -50,9 +50,11 @@ void BlockManager::Show(int startCount) {
 }
 
 Routine BlockManager::StarShow(int startCount) {
-    while (starNum < startCount) {
+    // Counted out first: clang 14 crashes splitting this coroutine when the loop reads starNum
+    // in its condition. Another show running at the same time can still not go past startCount.
+    for (int left = startCount - starNum; left > 0; --left) {
         co_await Wait{0.3f};
-        RevealStar();
+        if (starNum < startCount) RevealStar();
     }
 }
 

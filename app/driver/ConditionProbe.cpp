@@ -63,10 +63,12 @@ bool Holds(const Condition& c, int line, const Sources& sources, std::string& go
             if (auto* s = std::get_if<std::string>(&it->second))
                 return wantedText && (*s == *wantedText) == equal;
             if (wantedText) return false;
-            double stored = std::holds_alternative<int32_t>(it->second)
-                                ? std::get<int32_t>(it->second)
-                                : std::get<float>(it->second);
-            return ScriptWords::Compare(stored, c.op, std::get<double>(c.value));
+            // Each kind widened on its own: a conditional of int and float is a float, and a
+            // float holds whole numbers exactly only up to 2^24.
+            if (auto* i = std::get_if<int32_t>(&it->second))
+                return ScriptWords::Compare(*i, c.op, std::get<double>(c.value));
+            return ScriptWords::Compare(std::get<float>(it->second), c.op,
+                                        std::get<double>(c.value));
         }
         case Kind::Text: {
             GameObject& o = ObjectFinder::FindOne(c.subject, line);

@@ -12,66 +12,14 @@ fail() {
     exit 1
 }
 
-# The window's place and size as the X server has them: "X,Y WxH".
-geometry() {
-    xdotool getwindowgeometry "$win" |
-        awk '/Position/ { split($2, p, ","); pos = p[1] "," p[2] } /Geometry/ { size = $2 }
-             END { print pos " " size }'
-}
-
-expect_geometry() {
-    local want=$1 what=$2 got
-    # The window manager's part, had there been one, may take a moment.
-    for _ in $(seq 30); do
-        got=$(geometry)
-        [[ $got == "$want" ]] && return 0
-        sleep 0.1
-    done
-    fail "$what: the window is at $got, not $want"
-}
-
-# Keeps the pointer on the window: a window the pointer leaves loses the focus, and the game,
-# sent to the background, stops drawing.
-point_at() {
-    xdotool mousemove "$1" "$2"
-    sleep 1
-}
-
-photo() {
-    import -window root "$out/$1.png"
-}
-
-pixel() {
-    convert "$out/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-}
-
-# The town's start button has its green face at (X, Y) of the photo.
-expect_button() {
-    local r g b
-    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
-    ((g > r + 60 && g > b + 15)) ||
-        fail "$1: no start button at $2,$3 (rgb $r $g $b): the picture does not fit the window"
-}
-
-# Something of the background, not the bare black screen, at (X, Y) of the photo.
-expect_background() {
-    local r g b
-    read -r r g b <<<"$(pixel "$1" "$2" "$3")"
-    ((r + g + b > 120)) || fail "$1: black at $2,$3: the background does not reach the edge"
-}
+source "$(dirname "$0")/window_checks.sh"
 
 if [[ ${1:-} == --inside ]]; then
     exe=$2 out=$3 data=$4
     "$exe" --fullscreen --scene 1 --data-dir "$data" >"$out/fullscreen.log" 2>&1 &
     pid=$!
     trap 'kill -TERM $pid 2>/dev/null || true' EXIT
-    win=
-    for _ in $(seq 100); do
-        win=$(xdotool search --name "Brick Town" 2>/dev/null | head -n 1) && [[ -n $win ]] && break
-        kill -0 "$pid" 2>/dev/null || fail "the game exited before its window came up"
-        sleep 0.1
-    done
-    [[ -n $win ]] || fail "no window came up"
+    find_window "$pid"
 
     # Started fullscreen: the whole screen, the frame 768 wide in its middle; the start button
     # sits at 88% of the frame's height, its face left of its caption.

@@ -17,6 +17,7 @@
 namespace bt {
 
 SdlBackend::SdlBackend(SdlOptions options) {
+    SdlWindow::PlanSize(options);
     // The fonts open while the window and its GL context come up, which takes far longer.
     fonts_ = std::make_unique<SdlFontLibrary>();
     fonts_->OpenInBackground();

@@ -10,12 +10,18 @@ struct SDL_Renderer;
 namespace bt {
 
 // The game's one window and its SDL renderer: OpenGL when it can be had, software otherwise.
-// Fullscreen is the window made borderless over its whole display, not SDL's desktop fullscreen:
-// without a window manager to grant that, SDL takes the display's size for the window's while the
-// window keeps its own, and the picture comes out enlarged and cropped. A size we set ourselves is
-// the size the window really gets, and the renderer's output size follows it.
+// With no size asked for, the window is the largest portrait one that fits the display's usable
+// area at the desktop's scale. Fullscreen is SDL's desktop fullscreen, granted by the window
+// manager; with no window manager to grant it, SDL would take the display's size for the
+// window's while the window keeps its own, and the picture would come out enlarged and cropped,
+// so there the window is made borderless over its whole display instead: a size we set ourselves
+// is the size the window really gets, and the renderer's output size follows it.
 class SdlWindow {
   public:
+    // Fills in a size left at 0, and the place: the largest portrait window the display's usable
+    // area holds at the desktop's scale, with room for a frame when a window manager runs. Call
+    // it with SDL's video running.
+    static void PlanSize(SdlOptions& options);
     // Throws std::runtime_error when the window cannot be opened.
     explicit SdlWindow(const SdlOptions& options);
     // Closes the renderer too, if it is still open.
@@ -42,6 +48,7 @@ class SdlWindow {
     [[nodiscard]] Vec2 WindowSize() const;
 
   private:
+    void AnswerLaunch();
     void EnterFullscreen();
     void LeaveFullscreen();
     void WaitForFrame() const;
@@ -49,8 +56,9 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;
-    RectI windowed_;    // where the window was before it went fullscreen, screen points
-    int frameTop_ = 0;  // the window manager's frame around it then (none: 0)
+    bool managed_ = false;  // the window manager's fullscreen, not our borderless window
+    RectI windowed_;        // where the window was before it went fullscreen, screen points
+    int frameTop_ = 0;      // the window manager's frame around it then (none: 0)
     int frameLeft_ = 0;
 };
 
