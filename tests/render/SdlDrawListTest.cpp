@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl/SdlDrawList.h"
 #include "platform/backend/sdl/SdlHandles.h"
@@ -142,6 +143,81 @@ TEST_F(SdlDrawListTest, TheShowingPiecesOfAQuadDrawItsOwnTexelsInOneBatch) {
                 covered ? 0x00c800u : static_cast<Uint32>((x - 50) << 16 | (y - 50) << 8 | 77);
             ASSERT_EQ(Pixel(x, y), expected) << x << "," << y;
         }
+}
+
+// A town under an open panel, frame after frame: the background and a building drawn texel for
+// pixel, a second building scaled and moving a fraction of a pixel at a time, the dim layer, the
+// panel growing as it opens and a button on it. Culling must not change a single pixel of it.
+TEST_F(SdlDrawListTest, CullingNeverChangesAPixel) {
+    auto pattern = [&](int w, int h, int margin) {
+        SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool inside = x >= margin && y >= margin && x < w - margin && y < h - margin;
+                static_cast<Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x] =
+                    inside ? 0xff000000u | static_cast<Uint32>((x * 4) << 16 | (y * 4) << 8 | 99)
+                           : 0x40102030u;
+            }
+        return pixels;
+    };
+    struct Art {
+        TexturePtr texture;
+        RectI area;
+        SDL_Rect src;
+    };
+    auto art = [&](int w, int h, int margin) {
+        SurfacePtr pixels = pattern(w, h, margin);
+        Art a{TexturePtr(SDL_CreateTextureFromSurface(renderer, pixels.get())),
+              OpaqueArea(*pixels),
+              {0, 0, w, h}};
+        SDL_SetTextureBlendMode(a.texture.get(), SDL_BLENDMODE_BLEND);
+        return a;
+    };
+    Art ground = art(50, 50, 0);
+    Art house = art(60, 60, 6);
+    Art panel = art(64, 64, 4);
+    auto drawn = [&](const Art& a, SDL_FRect dst, SDL_ScaleMode scale) {
+        SdlDrawList::Quad q = Solid(dst, {255, 255, 255, 255});
+        q.texture = a.texture.get();
+        q.src = a.src;
+        q.blend = SDL_BLENDMODE_BLEND;
+        q.scale = scale;
+        q.opaqueArea = a.area;
+        return q;
+    };
+    std::vector<Uint32> culled(200 * 200);
+    for (int frame = 0; frame < 24; ++frame) {
+        float t = static_cast<float>(frame) / 23;
+        float grow = 0.6f + 0.5f * t;  // the panel opening, past its size and back
+        for (bool culling : {true, false}) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            list.Begin();
+            list.SetCulling(culling);
+            for (int y = 0; y < 200; y += 50)
+                for (int x = 0; x < 200; x += 50)
+                    list.Add(drawn(ground, {float(x), float(y), 50, 50}, SDL_ScaleModeNearest));
+            list.Add(drawn(house, {10, 20, 60, 60}, SDL_ScaleModeNearest));
+            list.Add(drawn(house, {95.3f + 3.7f * t, 12.6f + t, 87.9f, 87.9f + 2 * t},
+                           SDL_ScaleModeLinear));
+            list.Add(Solid({0, 0, 200, 200}, {0, 0, 0, 87}));
+            float side = 150 * grow;
+            list.Add(
+                drawn(panel, {100 - side / 2, 110 - side / 2, side, side}, SDL_ScaleModeLinear));
+            list.Add(Solid({70, 150 - 10 * t, 60, 25}, {40, 180, 120, 255}));
+            list.Flush(renderer, 200, 200);
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    Uint32& kept = culled[static_cast<size_t>(y) * 200 + x];
+                    if (culling) {
+                        kept = Pixel(x, y);
+                    } else {
+                        ASSERT_EQ(kept, Pixel(x, y))
+                            << "frame " << frame << " at " << x << "," << y;
+                    }
+                }
+        }
+    }
 }
 
 TEST_F(SdlDrawListTest, FadingTurnedOrClippedArtHidesNothing) {

@@ -87,22 +87,48 @@ RectI Bounds(const SdlDrawList::Quad& q) {
     return Pixels(s);
 }
 
+bool Whole(float v) {
+    return v == std::round(v);
+}
+
+// Art drawn unturned texel for pixel: each pixel shows exactly one texel, whatever the renderer.
+bool TexelForPixel(const SdlDrawList::Quad& q) {
+    const SDL_FRect& d = q.dst;
+    return q.angle == 0 && q.scale == SDL_ScaleModeNearest && d.w == static_cast<float>(q.src.w) &&
+           d.h == static_cast<float>(q.src.h) && d.x == std::round(d.x) && d.y == std::round(d.y);
+}
+
+// Whether the quad may be drawn in pieces that look exactly as the same pixels of the whole: a
+// solid unturned quad, or art drawn texel for pixel. Scaled art sampled at a piece's corners
+// would land between other texels than the whole quad's, off by a shade here and there, and
+// drawn whole under a clip some renderers pick its texels afresh: it is drawn whole or not at all.
+bool Cuttable(const SdlDrawList::Quad& q) {
+    return q.texture ? TexelForPixel(q) : q.angle == 0;
+}
+
 // The output pixels the quad paints fully opaque; empty unless it is drawn unturned at full
-// alpha. A filtered texel blends with its neighbours, so the opaque area shrinks by half a texel.
+// alpha. Renderers differ in which pixels an edge between pixels takes (GL's pixel centres,
+// the software renderer's truncated rectangle) and scaled art in where on its texels a pixel
+// lands and how many it mixes, filtered or not: off whole pixels, or scaled, the area shrinks by
+// a pixel and a texel more than any of them could be off.
 RectI Cover(const SdlDrawList::Quad& q) {
     if (q.angle != 0 || q.color.a != 255) return {};
     const SDL_FRect& d = q.dst;
-    if (!q.texture) return Pixels({d.x, d.y, d.x + d.w, d.y + d.h});
+    float margin = Whole(d.x) && Whole(d.y) && Whole(d.w) && Whole(d.h) ? 0 : 1;
+    if (!q.texture)
+        return Pixels({d.x + margin, d.y + margin, d.x + d.w - margin, d.y + d.h - margin});
     RectI area = Intersect(q.opaqueArea, {q.src.x, q.src.y, q.src.w, q.src.h});
     if (Area(area) == 0 || q.src.w <= 0 || q.src.h <= 0) return {};
-    float inset = q.scale == SDL_ScaleModeNearest ? 0 : 0.5f;
+    float inset = TexelForPixel(q) ? 0 : 1;
+    if (inset) margin = 1;
     float sx = d.w / static_cast<float>(q.src.w);
     float sy = d.h / static_cast<float>(q.src.h);
     auto x = [&](float u) { return d.x + (u - static_cast<float>(q.src.x)) * sx; };
     auto y = [&](float v) { return d.y + (v - static_cast<float>(q.src.y)) * sy; };
-    return Pixels({x(static_cast<float>(area.x) + inset), y(static_cast<float>(area.y) + inset),
-                   x(static_cast<float>(area.x + area.w) - inset),
-                   y(static_cast<float>(area.y + area.h) - inset)});
+    return Pixels({x(static_cast<float>(area.x) + inset) + margin,
+                   y(static_cast<float>(area.y) + inset) + margin,
+                   x(static_cast<float>(area.x + area.w) - inset) - margin,
+                   y(static_cast<float>(area.y + area.h) - inset) - margin});
 }
 }  // namespace
 
@@ -127,9 +153,8 @@ bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
 
 RectI SdlDrawList::Scissor(const Visible& v) const {
     const Quad& q = quads_[v.quad];
-    // A piece lies inside its quad's clip; an unturned one is drawn as a quad of its own.
-    if (Area(v.piece)) return q.angle == 0 ? RectI{} : v.piece;
-    return q.clipped ? q.clip : RectI{};
+    // A piece lies inside its quad's clip, and is drawn as a quad of its own.
+    return q.clipped && !Area(v.piece) ? q.clip : RectI{};
 }
 
 void SdlDrawList::Group() {
@@ -166,12 +191,13 @@ void SdlDrawList::Cull(int outputWidth, int outputHeight) {
         RectI limit = q.clipped ? Intersect(screen, q.clip) : screen;
         RectI shown = Intersect(Bounds(q), limit);
         if (Area(shown) == 0) continue;
-        if (!Uncovered(shown)) continue;
+        if (!Uncovered(shown, Cuttable(q))) continue;
         if (pieces_.size() == 1 && pieces_[0].w == shown.w && pieces_[0].h == shown.h) {
             visible_.push_back({i, {}, shown});
         } else {
             for (const RectI& piece : pieces_) visible_.push_back({i, piece, piece});
         }
+        if (!culling_) continue;
         RectI cover = Intersect(Cover(q), limit);
         if (Area(cover) < kLeastArea) continue;
         // Largest first: the cuts that save the most are made before a quad runs out of pieces.
@@ -186,13 +212,13 @@ void SdlDrawList::Cull(int outputWidth, int outputHeight) {
     }
 }
 
-bool SdlDrawList::Uncovered(const RectI& shown) {
+bool SdlDrawList::Uncovered(const RectI& shown, bool cuttable) {
     pieces_.assign(1, shown);
     for (const RectI& cover : covers_) {
         if (Contains(cover, shown)) return false;
         // Small quads, and quads in many pieces already, are drawn as they are: a piece is one
         // more call into the driver.
-        if (Area(shown) < kLeastArea || pieces_.size() >= kMostPieces) continue;
+        if (!cuttable || Area(shown) < kLeastArea || pieces_.size() >= kMostPieces) continue;
         cut_.clear();
         for (const RectI& p : pieces_) {
             RectI c = Intersect(cover, p);
@@ -236,7 +262,7 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
         SDL_SetTextureColorMod(q.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(q.texture, c.a);
         SDL_SetTextureBlendMode(q.texture, q.blend);
-        if (Area(scissor) || !Area(v.piece)) {
+        if (!Area(v.piece)) {
             SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, q.angle, &q.pivot,
                               SDL_FLIP_NONE);
         } else {
@@ -259,21 +285,20 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
 }
 
 void SdlDrawList::DrawPiece(SDL_Renderer* renderer, const Quad& q, const RectI& piece) {
-    // The same texels land on the same pixels as when the quad is drawn whole: its texture
-    // coordinates are those of the whole quad at the piece's corners.
+    // The same texels land on the same pixels as when the quad is drawn whole: drawn texel for
+    // pixel, the piece's corners are its texels' corners.
     SDL_FRect rect = Within(q.dst, piece);
     int tw = 1;
     int th = 1;
     SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
+    // SDL refuses the whole draw for a coordinate a rounding step past the texture's edge.
     auto u = [&](float x) {
-        return (static_cast<float>(q.src.x) +
-                (x - q.dst.x) * static_cast<float>(q.src.w) / q.dst.w) /
-               static_cast<float>(tw);
+        float texel = static_cast<float>(q.src.x) + (x - q.dst.x);
+        return std::clamp(texel / static_cast<float>(tw), 0.0f, 1.0f);
     };
     auto v = [&](float y) {
-        return (static_cast<float>(q.src.y) +
-                (y - q.dst.y) * static_cast<float>(q.src.h) / q.dst.h) /
-               static_cast<float>(th);
+        float texel = static_cast<float>(q.src.y) + (y - q.dst.y);
+        return std::clamp(texel / static_cast<float>(th), 0.0f, 1.0f);
     };
     float x0 = rect.x;
     float y0 = rect.y;
