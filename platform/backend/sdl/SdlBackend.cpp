@@ -42,7 +42,8 @@ SdlBackend::SdlBackend(SdlOptions options) {
                                      std::move(firstArt));
     });
     frames_ = std::make_unique<StillFrameFilter>(*renderer_);
-    device_ = std::make_unique<SdlThreadedDevice>(*frames_, *render_);
+    device_ = std::make_unique<SdlThreadedDevice>(
+        *frames_, *render_, pacer_, [this](double due) { renderer_->PresentAt(due); });
 }
 
 SdlBackend::~SdlBackend() {
@@ -94,14 +95,11 @@ AudioDevice& SdlBackend::audio() {
 }
 
 double SdlBackend::Seconds() const {
-    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    return SdlSeconds();
 }
 
 void SdlBackend::PaceFrame(double frameStartSeconds, int targetFps) {
-    if (targetFps <= 0) return;
-    double left = frameStartSeconds + 1.0 / targetFps - Seconds();
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+    pacer_.Pace(frameStartSeconds, targetFps);
 }
 
 }  // namespace bt

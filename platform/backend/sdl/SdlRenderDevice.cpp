@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl/SdlAtlas.h"
+#include "platform/backend/sdl/SdlFramePacer.h"
 #include "platform/backend/sdl/SdlSpriteCache.h"
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -61,6 +62,7 @@ void SdlRenderDevice::Flush() {
 
 void SdlRenderDevice::EndFrame() {
     Flush();
+    SleepUntil(presentAt_);
     SDL_RenderPresent(window_.renderer());
     sprites_->EndFrame();
     texts_->EndFrame();

@@ -47,6 +47,9 @@ class SdlRenderDevice : public RenderDevice {
     [[nodiscard]] size_t CachedTextures() const;
     // The runs of draws with one texture and state the last frame made: GL calls, roughly.
     [[nodiscard]] size_t DrawBatches() const { return list_.batches(); }
+    // The next frame drawn is shown no sooner than that moment of SdlSeconds(): frames are shown
+    // when they are due, however long each took to draw.
+    void PresentAt(double seconds) { presentAt_ = seconds; }
     // One pixel of the frame drawn so far (for checks and screenshots); slow.
     [[nodiscard]] Color ReadPixel(int x, int y);
 
@@ -60,6 +63,7 @@ class SdlRenderDevice : public RenderDevice {
     std::unique_ptr<SdlTextCache> texts_;
     SdlDrawList list_;
     uint64_t frames_ = 0;
+    double presentAt_ = 0;
 };
 
 }  // namespace bt
