@@ -38,7 +38,12 @@ SdlRenderDevice::SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFon
     : window_(window),
       atlas_(std::make_unique<SdlAtlas>(window.renderer())),
       sprites_(std::make_unique<SdlSpriteCache>(window.renderer(), std::move(assetDir), *atlas_)),
-      texts_(std::make_unique<SdlTextCache>(window.renderer(), fonts, *atlas_)) {}
+      texts_(std::make_unique<SdlTextCache>(window.renderer(), fonts, *atlas_)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(window.renderer(), &info) == 0 &&
+        std::string_view(info.name) == "opengl")
+        finishGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
 
@@ -62,7 +67,13 @@ void SdlRenderDevice::Flush() {
 
 void SdlRenderDevice::EndFrame() {
     Flush();
-    SleepUntil(presentAt_);
+    if (presentAt_ > 0) {
+        // GL draws when it is told to show the frame: finished first, the frame is shown when it
+        // is due, however long its pixels took.
+        SDL_RenderFlush(window_.renderer());
+        if (finishGl_) finishGl_();
+        SleepUntil(presentAt_);
+    }
     SDL_RenderPresent(window_.renderer());
     sprites_->EndFrame();
     texts_->EndFrame();

@@ -64,6 +64,7 @@ class SdlRenderDevice : public RenderDevice {
     SdlDrawList list_;
     uint64_t frames_ = 0;
     double presentAt_ = 0;
+    void (*finishGl_)() = nullptr;  // glFinish, when the renderer draws with GL
 };
 
 }  // namespace bt
