@@ -192,7 +192,7 @@ TEST_F(SdlDrawListTest, CullingNeverChangesAPixel) {
         for (bool culling : {true, false}) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
             SDL_RenderClear(renderer);
-            list.Begin();
+            list.Begin({0, 0, 0, 255});
             list.SetCulling(culling);
             for (int y = 0; y < 200; y += 50)
                 for (int x = 0; x < 200; x += 50)
@@ -220,6 +220,39 @@ TEST_F(SdlDrawListTest, CullingNeverChangesAPixel) {
     }
 }
 
+// A renderer that keeps its frames: a frame like the last draws nothing, a moved quad is drawn
+// again with what lies under where it was and where it is, and art whose texture pixels were
+// written is drawn again though it is drawn as before.
+TEST_F(SdlDrawListTest, AKeptFrameIsDrawnOnlyWhereItChanged) {
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(pixels.get(), nullptr, 0xff0000ffu);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    SdlDrawList::Quad sign = Solid({150, 150, 20, 20}, {255, 255, 255, 255});
+    sign.texture = texture.get();
+    sign.src = {0, 0, 20, 20};
+    sign.scale = SDL_ScaleModeNearest;
+    list.SetKeepsFrames(true);
+    auto frame = [&](float ballX) {
+        list.Begin({0, 0, 0, 255});
+        list.Add(Solid({0, 0, 200, 200}, {200, 0, 0, 255}));
+        list.Add(Solid({ballX, 20, 10, 10}, {0, 200, 0, 255}));
+        list.Add(sign);
+        list.Flush(renderer, 200, 200);
+    };
+    frame(20);
+    frame(20);
+    EXPECT_EQ(list.drawn(), 0u);
+    frame(60);
+    EXPECT_EQ(Pixel(25, 25), 0xc80000u) << "where the ball was";
+    EXPECT_EQ(Pixel(65, 25), 0x00c800u);
+    EXPECT_LT(list.drawn(), 4u) << "the sign was left as it was";
+    SDL_FillRect(pixels.get(), nullptr, 0xffffff00u);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    list.Changed(texture.get(), {0, 0, 20, 20});
+    frame(60);
+    EXPECT_EQ(Pixel(160, 160), 0xffff00u);
+}
+
 TEST_F(SdlDrawListTest, FadingTurnedOrClippedArtHidesNothing) {
     struct Case {
         const char* what;
@@ -235,7 +268,7 @@ TEST_F(SdlDrawListTest, FadingTurnedOrClippedArtHidesNothing) {
          }},
     };
     for (const Case& c : cases) {
-        list.Begin();
+        list.Begin({0, 0, 0, 255});
         list.Add(Solid({110, 90, 20, 20}, {0, 200, 0, 255}));
         SdlDrawList::Quad over = Card({50, 50, 100, 100});
         c.change(over);

@@ -82,7 +82,10 @@ AppEvents SdlBackend::PollEvents() {
         audio_->OpenInBackground();
     }
     AppEvents events = events_->Poll();
-    if (events_->TakeExposed()) frames_->Invalidate();
+    if (events_->TakeExposed()) {
+        frames_->Invalidate();
+        renderer_->Invalidate();
+    }
     return events;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlDrawList.h"
 
+#include "platform/backend/sdl/SdlRects.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,27 +20,6 @@ constexpr size_t kMostPieces = 12;
 struct Span {
     float x0, y0, x1, y1;
 };
-
-long Area(const RectI& r) {
-    return r.w > 0 && r.h > 0 ? static_cast<long>(r.w) * r.h : 0;
-}
-
-RectI Intersect(const RectI& a, const RectI& b) {
-    int x0 = std::max(a.x, b.x);
-    int y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w);
-    int y1 = std::min(a.y + a.h, b.y + b.h);
-    return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
-}
-
-bool Same(const RectI& a, const RectI& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-bool Contains(const RectI& outer, const RectI& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 
 // What of `dst` lies inside the pixel rectangle.
 SDL_FRect Within(const SDL_FRect& dst, const RectI& r) {
@@ -132,16 +113,69 @@ RectI Cover(const SdlDrawList::Quad& q) {
 }
 }  // namespace
 
-void SdlDrawList::Begin() {
+void SdlDrawList::Begin(SDL_Color clear) {
     quads_.clear();
     scissor_ = {};
+    clear_ = clear;
+    first_ = true;
 }
 
 void SdlDrawList::Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight) {
-    Cull(outputWidth, outputHeight);
+    screen_ = {0, 0, outputWidth, outputHeight};
+    drawn_ = 0;
+    batches_ = 0;
+    regions_.clear();
+    if (first_ && kept_ && Same(screen_, keptScreen_)) {
+        FindChanges();
+    } else {
+        regions_.push_back(screen_);
+    }
+    for (const RectI& region : regions_) DrawRegion(renderer, region, first_);
+    if (first_) {
+        last_.swap(quads_);
+        kept_ = keepsFrames_;
+        keptScreen_ = screen_;
+    } else {
+        // What the frame holds is no longer what last_ says.
+        kept_ = false;
+    }
+    first_ = false;
+    quads_.clear();
+    changed_.clear();
+}
+
+RectI SdlDrawList::Touched(const Quad& q) const {
+    RectI limit = q.clipped ? Intersect(screen_, q.clip) : screen_;
+    RectI shown = Intersect(Bounds(q), limit);
+    if (!Area(shown)) return {};
+    // A renderer may round an edge to the pixel beside the one GL would take.
+    return Intersect({shown.x - 1, shown.y - 1, shown.w + 2, shown.h + 2}, screen_);
+}
+
+bool SdlDrawList::DrawnWhole(const Quad& q) {
+    return !Cuttable(q);
+}
+
+void SdlDrawList::DrawRegion(SDL_Renderer* renderer, const RectI& region, bool clear) {
+    region_ = region;
+    Cull(region);
+    if (clear && std::none_of(covers_.begin(), covers_.end(),
+                              [&](const RectI& c) { return Contains(c, region); })) {
+        scissor_ = {};
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
+        if (Same(region, screen_)) {
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_Rect rect{region.x, region.y, region.w, region.h};
+            SDL_RenderFillRect(renderer, &rect);
+        }
+    }
     Group();
     for (const Visible& v : order_) Draw(renderer, v);
-    quads_.clear();
+    drawn_ += order_.size();
+    batches_ += CountBatches();
 }
 
 bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
@@ -154,7 +188,9 @@ bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
 RectI SdlDrawList::Scissor(const Visible& v) const {
     const Quad& q = quads_[v.quad];
     // A piece lies inside its quad's clip, and is drawn as a quad of its own.
-    return q.clipped && !Area(v.piece) ? q.clip : RectI{};
+    RectI own = q.clipped && !Area(v.piece) ? q.clip : RectI{};
+    if (Same(region_, screen_)) return own;
+    return Area(own) ? Intersect(own, region_) : region_;
 }
 
 void SdlDrawList::Group() {
@@ -174,21 +210,20 @@ void SdlDrawList::Group() {
     }
 }
 
-size_t SdlDrawList::batches() const {
+size_t SdlDrawList::CountBatches() const {
     size_t runs = 0;
     for (size_t i = 0; i < order_.size(); ++i)
         if (i == 0 || !SameBatch(order_[i - 1], order_[i])) ++runs;
     return runs;
 }
 
-void SdlDrawList::Cull(int outputWidth, int outputHeight) {
+void SdlDrawList::Cull(const RectI& region) {
     visible_.clear();
     covers_.clear();
-    const RectI screen{0, 0, outputWidth, outputHeight};
     // From the last quad drawn to the first, so that every cover met lies over what follows.
     for (size_t i = quads_.size(); i-- > 0;) {
         const Quad& q = quads_[i];
-        RectI limit = q.clipped ? Intersect(screen, q.clip) : screen;
+        RectI limit = q.clipped ? Intersect(region, q.clip) : region;
         RectI shown = Intersect(Bounds(q), limit);
         if (Area(shown) == 0) continue;
         if (!Uncovered(shown, Cuttable(q))) continue;
@@ -285,32 +320,14 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
 }
 
 void SdlDrawList::DrawPiece(SDL_Renderer* renderer, const Quad& q, const RectI& piece) {
-    // The same texels land on the same pixels as when the quad is drawn whole: drawn texel for
-    // pixel, the piece's corners are its texels' corners.
-    SDL_FRect rect = Within(q.dst, piece);
-    int tw = 1;
-    int th = 1;
-    SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
-    // SDL refuses the whole draw for a coordinate a rounding step past the texture's edge.
-    auto u = [&](float x) {
-        float texel = static_cast<float>(q.src.x) + (x - q.dst.x);
-        return std::clamp(texel / static_cast<float>(tw), 0.0f, 1.0f);
-    };
-    auto v = [&](float y) {
-        float texel = static_cast<float>(q.src.y) + (y - q.dst.y);
-        return std::clamp(texel / static_cast<float>(th), 0.0f, 1.0f);
-    };
-    float x0 = rect.x;
-    float y0 = rect.y;
-    float x1 = rect.x + rect.w;
-    float y1 = rect.y + rect.h;
-    const SDL_Color& c = q.color;
-    SDL_Vertex corners[4] = {{{x0, y0}, c, {u(x0), v(y0)}},
-                             {{x1, y0}, c, {u(x1), v(y0)}},
-                             {{x1, y1}, c, {u(x1), v(y1)}},
-                             {{x0, y1}, c, {u(x0), v(y1)}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, q.texture, corners, 4, indices, 6);
+    // Drawn texel for pixel on whole pixels, the piece is the same rectangle of texels moved as
+    // far as the piece is from the quad's corner: the same texels land on the same pixels as when
+    // the quad is drawn whole, whichever way a renderer fills the rectangle.
+    int dx = piece.x - static_cast<int>(q.dst.x);
+    int dy = piece.y - static_cast<int>(q.dst.y);
+    SDL_Rect src{q.src.x + dx, q.src.y + dy, piece.w, piece.h};
+    SDL_Rect dst{piece.x, piece.y, piece.w, piece.h};
+    SDL_RenderCopy(renderer, q.texture, &src, &dst);
 }
 
 }  // namespace bt

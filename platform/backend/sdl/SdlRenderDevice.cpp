@@ -47,20 +47,34 @@ SdlRenderDevice::SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFon
 
 SdlRenderDevice::~SdlRenderDevice() = default;
 
+bool SdlRenderDevice::KeepsFrames() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(window_.renderer(), &info) != 0) return false;
+    std::string_view name = info.name;
+    if (name == "software") return true;
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (name != "opengl" || !video || std::string_view(video) != "x11") return false;
+    // Asked with the renderer's context current, as it is once a frame has been shown.
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString =
+        reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* gl = getString ? getString(kGlRenderer) : nullptr;
+    std::string_view driver = gl ? gl : "";
+    return driver.find("llvmpipe") != std::string_view::npos ||
+           driver.find("softpipe") != std::string_view::npos;
+}
+
 Vec2 SdlRenderDevice::OutputSize() const {
     return window_.OutputSize();
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
-    SDL_Renderer* r = window_.renderer();
-    list_.Begin();
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
-    SDL_RenderClear(r);
+    list_.Begin(ToSdl(clear));
+    SDL_RenderSetClipRect(window_.renderer(), nullptr);
 }
 
 void SdlRenderDevice::Flush() {
+    for (const auto& [texture, pixels] : atlas_->TakeWritten()) list_.Changed(texture, pixels);
     Vec2 size = OutputSize();
     list_.Flush(window_.renderer(), Round(size.x), Round(size.y));
 }
@@ -75,6 +89,10 @@ void SdlRenderDevice::EndFrame() {
         SleepUntil(presentAt_);
     }
     SDL_RenderPresent(window_.renderer());
+    if (!keepChecked_) {
+        keepChecked_ = true;
+        list_.SetKeepsFrames(KeepsFrames());
+    }
     sprites_->EndFrame();
     texts_->EndFrame();
     if (++frames_ % kReturnMemoryFrames == 0) ReturnFreedMemory();
