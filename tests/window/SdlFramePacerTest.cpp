@@ -36,6 +36,7 @@ TEST(SdlFramePacerTest, ALateFrameStartsTheCountAgain) {
     EXPECT_LT(pacer.NextDue(start), SdlSeconds()) << "due already: shown at once";
     pacer.Pace(start, 60);
     double afterStall = SdlSeconds();
+    EXPECT_LE(pacer.NextDue(afterStall + 0.1), afterStall + 0.1) << "frames left unpaced";
     for (int frame = 0; frame < 3; ++frame) pacer.Pace(SdlSeconds(), 60);
     EXPECT_NEAR(SdlSeconds() - afterStall, 3.0 / 60, 0.008);
 }

@@ -19,7 +19,8 @@ void SleepUntil(double seconds, double (*clock)()) {
 }
 
 double SdlFramePacer::NextDue(double frameStart) const {
-    if (period_ <= 0 || frameStart - due_ > period_) return frameStart + period_;
+    // A frame that started late, or one of frames not paced at all, is due as it is done.
+    if (period_ <= 0 || frameStart - due_ > period_) return frameStart;
     return due_ + period_;
 }
 

@@ -15,7 +15,9 @@ class SdlFramePacer {
   public:
     explicit SdlFramePacer(double (*clock)() = SdlSeconds) : clock_(clock) {}
 
-    // When the frame under way will be due, for a frame that started at `frameStart`.
+    // When the frame under way will be due, for a frame that started at `frameStart`: one period
+    // after the last paced frame was due, or at once for a frame that started more than a period
+    // after that (late, or not paced at all).
     [[nodiscard]] double NextDue(double frameStart) const;
     // Sleeps until the frame that started at `frameStart` is due at `fps` frames a second.
     void Pace(double frameStart, int fps);
