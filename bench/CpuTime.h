@@ -24,6 +24,13 @@ inline double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// Seconds on CLOCK_MONOTONIC, the clock window/first_present.c logs presents on.
+inline double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // CPU seconds used so far by the process's thread of that name; 0 when there is none.
 inline double NamedThreadCpuSeconds(const std::string& name) {
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {

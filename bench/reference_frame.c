@@ -5,16 +5,21 @@
  * 60 bricks as filled rectangles and N 16x16 ball sprites that move every frame.
  *
  *   usage: reference_frame [--renderer auto|software|opengl|opengles2] [--vsync] [--cap FPS]
- *                          [--seconds S] [--scene] [--balls N]
+ *                          [--seconds S] [--scene] [--balls N] [--audio]
  *   --vsync      asks for SDL_RENDERER_PRESENTVSYNC (a virtual display has no vblank, so it may
  *                not throttle: read "fps" in the output)
- *   --cap FPS    sleeps the rest of each frame away, as the game does; 0 runs unpaced
+ *   --cap FPS    paces frames as the game does: each is due one period after the one before
+ *                was due, slept for to the nanosecond; 0 runs unpaced
  *   --seconds S  how long to run; 0 runs until SIGTERM or SIGINT (default 10)
+ *   --audio      opens a sound device as the game does (44.1 kHz mono, 1024-sample chunks) and
+ *                plays silence into it, so that its mixing thread costs alike
  *
  * At the end it prints one key=value line: renderer, accel, vsync_flag, cap, scene, balls,
  * frames, wall_s, fps, cpu_ms_per_s and cpu_ms_per_frame (getrusage, all threads),
- * main_cpu_ms_per_frame (the frame thread alone), vmhwm_mb,
- * vmrss_mb and first_present_ms_from_init (from the start of SDL_Init; exec to first frame is
+ * main_cpu_ms_per_frame (the frame thread alone), audio, vmhwm_mb,
+ * vmrss_mb, measure_from_s and measure_to_s (CLOCK_MONOTONIC at the start and end of the loop, so
+ * that the preloaded first_present shim's log of presents can be cut to it) and
+ * first_present_ms_from_init (from the start of SDL_Init; exec to first frame is
  * timed from outside by the preloaded first_present shim, alike for every program). */
 #include <SDL.h>
 #include <signal.h>
@@ -33,6 +38,7 @@ typedef struct {
     double seconds;
     int scene;
     int balls;
+    int audio;
 } Options;
 
 typedef struct {
@@ -54,7 +60,7 @@ static void RequestStop(int signal) {
 }
 
 static int ParseOptions(int argc, char** argv, Options* o) {
-    *o = (Options){"auto", 0, 0, 10, 0, 10};
+    *o = (Options){"auto", 0, 0, 10, 0, 10, 0};
     for (int i = 1; i < argc; ++i) {
         int hasValue = i + 1 < argc;
         if (!strcmp(argv[i], "--renderer") && hasValue) {
@@ -69,6 +75,8 @@ static int ParseOptions(int argc, char** argv, Options* o) {
             o->scene = 1;
         } else if (!strcmp(argv[i], "--balls") && hasValue) {
             o->balls = atoi(argv[++i]);
+        } else if (!strcmp(argv[i], "--audio")) {
+            o->audio = 1;
         } else {
             fprintf(stderr, "reference_frame: unknown argument %s\n", argv[i]);
             return 0;
@@ -82,6 +90,40 @@ static double ThreadCpuSeconds(void) {
     struct timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
+}
+
+static double MonotonicSeconds(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
+}
+
+static void Silence(void* user, Uint8* stream, int len) {
+    (void)user;
+    memset(stream, 0, (size_t)len);
+}
+
+/* A sound device as the game opens one; 0 when there is none. */
+static SDL_AudioDeviceID OpenAudio(void) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    SDL_AudioSpec want = {0};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = Silence;
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(NULL, 0, &want, NULL, 0);
+    if (device) SDL_PauseAudioDevice(device, 0);
+    return device;
+}
+
+/* Sleeps until that moment of SDL's counter, to the nanosecond as the game's pacer does. */
+static void SleepUntil(Uint64 deadline, double frequency) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (deadline <= now) return;
+    double left = (double)(deadline - now) / frequency;
+    struct timespec wait = {(time_t)left, (long)((left - (double)(time_t)left) * 1e9)};
+    nanosleep(&wait, NULL);
 }
 
 static double CpuSeconds(void) {
@@ -198,17 +240,20 @@ int main(int argc, char** argv) {
     }
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer, &info);
+    SDL_AudioDeviceID audio = o.audio ? OpenAudio() : 0;
 
-    const Uint64 period = o.cap > 0 ? (Uint64)(frequency / o.cap) : 0;
+    const double period = o.cap > 0 ? frequency / o.cap : 0;
+    const double measureFrom = MonotonicSeconds();
     const Uint64 loopStart = SDL_GetPerformanceCounter();
     const Uint64 runFor = (Uint64)(o.seconds * frequency);
     const double cpuStart = CpuSeconds();
     const double threadStart = ThreadCpuSeconds();
     double firstPresentMs = -1;
     Uint64 frames = 0;
-    Uint64 deadline = loopStart;
+    double deadline = (double)loopStart;
     int running = 1;
     while (running && !stopRequested) {
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) running = 0;
@@ -221,13 +266,13 @@ int main(int argc, char** argv) {
         Uint64 now = SDL_GetPerformanceCounter();
         if (runFor && now - loopStart >= runFor) break;
         if (!period) continue;
-        /* A frame that ran late starts the next period from now: no burst to catch up. */
+        /* A frame that started more than a period late starts the count from itself: no burst
+         * to catch up. */
+        if ((double)frameStart - deadline > period) deadline = (double)frameStart;
         deadline += period;
-        if (deadline > now)
-            SDL_Delay((Uint32)((double)(deadline - now) * 1000 / frequency));
-        else
-            deadline = now;
+        SleepUntil((Uint64)deadline, frequency);
     }
+    const double measureTo = MonotonicSeconds();
     double wall = (double)(SDL_GetPerformanceCounter() - loopStart) / frequency;
     double cpu = CpuSeconds() - cpuStart;
     double thread = ThreadCpuSeconds() - threadStart;
@@ -235,14 +280,16 @@ int main(int argc, char** argv) {
     ResidentMb(&peakMb, &nowMb);
     printf(
         "renderer=%s accel=%d vsync_flag=%d cap=%.0f scene=%d balls=%d frames=%llu wall_s=%.2f "
-        "fps=%.1f cpu_ms_per_s=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f "
-        "vmhwm_mb=%.1f vmrss_mb=%.1f first_present_ms_from_init=%.1f\n",
+        "fps=%.1f cpu_ms_per_s=%.1f cpu_ms_per_frame=%.3f main_cpu_ms_per_frame=%.3f audio=%d "
+        "vmhwm_mb=%.1f vmrss_mb=%.1f measure_from_s=%.6f measure_to_s=%.6f "
+        "first_present_ms_from_init=%.1f\n",
         info.name, (info.flags & SDL_RENDERER_ACCELERATED) != 0,
         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, o.cap, o.scene, o.scene ? o.balls : 0,
         (unsigned long long)frames, wall, (double)frames / wall, cpu * 1000 / wall,
         frames ? cpu * 1000 / (double)frames : 0.0, frames ? thread * 1000 / (double)frames : 0.0,
-        peakMb, nowMb, firstPresentMs);
+        audio != 0, peakMb, nowMb, measureFrom, measureTo, firstPresentMs);
     fflush(stdout);
+    if (audio) SDL_CloseAudioDevice(audio);
     FreeScene(&scene);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

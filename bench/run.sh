@@ -16,6 +16,11 @@ source "$here/figures.sh"
 # driver is named: left to choose, SDL now and then ends up drawing with no window on the virtual
 # screen at all, and a run like that measures nothing a player sees.
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+# Side by side, the reference runs as the game does: software GL with the rasterizer threads the
+# game picks for itself (platform/backend/sdl/SdlInit.cpp), the same 540x960 window, frames due
+# at 60 Hz deadlines, and a sound device open. Every such figure says so in its line.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+export BENCH_SETTINGS="both at LP_NUM_THREADS=$LP_NUM_THREADS, 540x960, 60 Hz deadlines, sound open (dummy)"
 
 section() { printf '\n== %s\n' "$*"; }
 # -noreset: programs run one after another on one screen, and a server that resets when its last
@@ -72,7 +77,7 @@ fi
 
 section "a whole 300 s level under the built-in player, headless"
 if gbench bench_level --benchmark_repetitions=5; then
-    judge "level 100" "$(median_of bench_level BM_WholeLevelUnderAutoplay/100 %.0f)" "<" 300 ms \
+    judge "level 100" "$(median_of bench_level BM_WholeLevelUnderAutoplay/100 %.0f)" "<" 100 ms \
         "median of 5"
     for level in 3 50; do
         report "level $level, median of 5" \
@@ -86,7 +91,7 @@ section "window build: start-up and memory in a level, against the empty referen
 on_screen "$here/window/start_memory.sh" "$bench/reference_frame" "$build/bricktown" \
     "$bench/libfirst_present.so" 5 || failed "window start-up and memory"
 
-section "window build in play: CPU per frame against the reference program, both at 60 fps"
+section "window build in play: CPU per frame and frame intervals against the reference program"
 on_screen "$here/window/play.sh" "$bench" 3 4 || failed "window CPU per frame"
 
 section "window build: memory over ten levels in a row under the built-in player"
@@ -109,7 +114,7 @@ on_screen "$here/window/shop.sh" "$bench" 3 4 || failed "window skin shop"
 section "the town: an hour with four buildings producing, headless"
 if gbench bench_town_hour --benchmark_repetitions=3; then
     judge "an hour of town time" \
-        "$(median_of bench_town_hour BM_TownHourFourBuildings/iterations:1 %.0f)" "<" 3000 ms \
+        "$(median_of bench_town_hour BM_TownHourFourBuildings/iterations:1 %.0f)" "<" 1000 ms \
         "median of 3"
 else
     failed "an hour of the town"

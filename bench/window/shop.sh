@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The skin shop in the window build against the reference program, on an X display that is
-# already up ($DISPLAY). Each round runs both of a pair back to back, swapping who goes first:
-#   scrolling - CPU per frame with the shop open and both lists scrolled end to end, both at
-#               60 fps, against the reference scene with 10 balls: at most 1.3x;
+# already up ($DISPLAY), both run alike ($BENCH_SETTINGS). Each round runs both of a pair back to
+# back, swapping who goes first:
+#   scrolling - CPU per frame with the shop open and both lists scrolled end to end, against the
+#               reference scene with 10 balls: at most 1.0x;
 #   opening   - the shop's first opening, to the end of the frame that shows its entries in
 #               their saved states: under 100 ms;
 #   memory    - peak resident size (VmHWM) with the shop open, against the empty reference
-#               program after 3 s of empty frames: at most 50 MB over.
+#               program after 3 s of empty frames: at most 25 MB over.
 #   usage: shop.sh BENCH_DIR ROUNDS SECONDS
 set -euo pipefail
 bench=$1 rounds=$2 seconds=$3
@@ -16,12 +17,12 @@ trap '[[ -z $pid ]] || kill -TERM "$pid" 2>/dev/null' EXIT
 
 ref_scene="" ref_peak="" shop_cpu="" shop_open="" shop_peak=""
 reference_scene() {
-    ref_scene+=" $("$bench/reference_frame" --cap 60 --seconds "$seconds" --scene --balls 10 |
+    ref_scene+=" $("$bench/reference_frame" --cap 60 --audio --seconds "$seconds" --scene --balls 10 |
         tail -1 | field cpu_ms_per_frame)"
 }
 # The empty program's peak, read while it runs, as the start-up and memory figures read it.
 reference_empty() {
-    "$bench/reference_frame" --cap 60 --seconds 0 >/dev/null &
+    "$bench/reference_frame" --cap 60 --audio --seconds 0 >/dev/null &
     pid=$!
     sleep 3
     ref_peak+=" $(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status")"
@@ -47,7 +48,9 @@ done
 rs=$(median <<<"$ref_scene") sc=$(median <<<"$shop_cpu") so=$(median <<<"$shop_open")
 rp=$(median <<<"$ref_peak") sp=$(median <<<"$shop_peak")
 judge "CPU a frame with the shop open and scrolling, shop / reference scene" \
-    "$(calc '%.2f' 's / r' s="$sc" r="$rs")" "<=" 1.3 x "medians: shop $sc ms, reference $rs ms"
+    "$(calc '%.2f' 's / r' s="$sc" r="$rs")" "<=" 1.0 x \
+    "medians: shop $sc ms, reference $rs ms; $BENCH_SETTINGS"
 judge "opening the shop the first time" "$so" "<" 100 ms "median"
 judge "peak resident memory with the shop open, shop - empty reference" \
-    "$(calc '%+.1f' 's - r' s="$sp" r="$rp")" "<=" 50 MB "medians: shop $sp MB, reference $rp MB"
+    "$(calc '%+.1f' 's - r' s="$sp" r="$rp")" "<=" 25 MB \
+    "medians: shop $sp MB, reference $rp MB; $BENCH_SETTINGS"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Window start-up and memory against the empty reference program, on an X display that is
-# already up ($DISPLAY). Both are measured alike, from outside, alternating who goes first:
+# already up ($DISPLAY). Both are measured alike, from outside, alternating who goes first, and
+# run alike ($BENCH_SETTINGS):
 #   start  - exec until the first SDL_RenderPresent returns (reported by the preloaded
 #            FIRST_PRESENT_SO), the game from a plain launch, whose first frame is the loading
-#            screen; at most 1.3x the reference;
-#   memory - peak resident size (VmHWM): the reference after 3 s of empty frames at 60 fps, the
-#            game after ~10 s of a level played by the built-in player; at most 40 MB over.
+#            screen; at most 1.1x the reference;
+#   memory - peak resident size (VmHWM): the reference after 3 s of empty frames, the game after
+#            ~10 s of a level played by the built-in player; at most 25 MB over.
 #   usage: start_memory.sh REFERENCE_FRAME_EXE BRICKTOWN_EXE FIRST_PRESENT_SO RUNS
 set -euo pipefail
 reference=$1 game=$2 shim=$3 runs=$4
@@ -65,7 +66,7 @@ stop() {
 
 ms="" ref_start="" game_start="" ref_peak="" game_peak="" ref_present=""
 run_reference() {
-    start_and_wait reference_frame "$reference" --cap 60 --seconds 0
+    start_and_wait reference_frame "$reference" --cap 60 --audio --seconds 0
     sleep 3
     ref_peak+=" $(peak_mb "$pid")"
     stop
@@ -101,7 +102,8 @@ rp=$(median <<<"$ref_peak") gp=$(median <<<"$game_peak")
 report "reference's first frame from SDL_Init (its own report), median" \
     "$(median <<<"$ref_present")" ms
 judge "start, exec to first presented frame, game / reference" \
-    "$(calc '%.2f' 'g / r' g="$gs" r="$rs")" "<=" 1.3 x "medians: game $gs ms, reference $rs ms"
+    "$(calc '%.2f' 'g / r' g="$gs" r="$rs")" "<=" 1.1 x \
+    "medians: game $gs ms, reference $rs ms; $BENCH_SETTINGS"
 judge "peak resident memory in a level, game - reference" \
-    "$(calc '%+.1f' 'g - r' g="$gp" r="$rp")" "<=" 40 MB \
-    "medians: game $gp MB, reference $rp MB"
+    "$(calc '%+.1f' 'g - r' g="$gp" r="$rp")" "<=" 25 MB \
+    "medians: game $gp MB, reference $rp MB; $BENCH_SETTINGS"

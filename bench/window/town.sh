@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The town with all four buildings producing against the reference program, on an X display that
-# is already up ($DISPLAY), both at 60 fps. Each round runs the town and the reference scene back
-# to back, swapping who goes first round by round, plus the empty reference for memory; the
-# figures are medians over the rounds:
-#   first minute - CPU per frame (all threads) at most 1.3x the reference scene with 10 balls;
+# is already up ($DISPLAY), both run alike ($BENCH_SETTINGS). Each round runs the town and the
+# reference scene back to back, swapping who goes first round by round, plus the empty reference
+# for memory; the figures are medians over the rounds:
+#   first minute - CPU per frame (all threads) at most 1.0x the reference scene with 10 balls;
 #   half an hour - left untapped (fast-forwarded, see bench_window_town), CPU per frame at most
 #                  2x the reference scene, and resident memory at most 10 MB above the first
 #                  minute's;
-#   peak         - peak resident size (VmHWM) at most 40 MB over the empty reference's.
+#   peak         - peak resident size (VmHWM) at most 25 MB over the empty reference's.
 # The town is the one a player sees back later in the day, the sign-in claimed and the buildings
 # in view; the first minute under the sign-in panel, which opens by itself on a new day, is
 # reported beside it.
@@ -18,11 +18,11 @@ source "$(dirname "$0")/../figures.sh"
 
 ref_scene="" ref_peak="" first="" late="" growth="" peak="" forward="" signing=""
 reference_scene() {
-    ref_scene+=" $("$bench/reference_frame" --cap 60 --seconds "$seconds" --scene --balls 10 |
+    ref_scene+=" $("$bench/reference_frame" --cap 60 --audio --seconds "$seconds" --scene --balls 10 |
         tail -1 | field cpu_ms_per_frame)"
 }
 reference_empty() {
-    ref_peak+=" $("$bench/reference_frame" --cap 60 --seconds 3 | tail -1 | field vmhwm_mb)"
+    ref_peak+=" $("$bench/reference_frame" --cap 60 --audio --seconds 3 | tail -1 | field vmhwm_mb)"
 }
 town() {
     local line
@@ -55,13 +55,17 @@ done
 rs=$(median <<<"$ref_scene") tf=$(median <<<"$first") tl=$(median <<<"$late")
 rp=$(median <<<"$ref_peak") tp=$(median <<<"$peak") ts=$(median <<<"$signing")
 judge "town CPU a frame, four buildings, first minute, town / reference scene" \
-    "$(calc '%.2f' 't / r' t="$tf" r="$rs")" "<=" 1.3 x "medians: town $tf ms, reference $rs ms"
+    "$(calc '%.2f' 't / r' t="$tf" r="$rs")" "<=" 1.0 x \
+    "medians: town $tf ms, reference $rs ms; $BENCH_SETTINGS"
 report "town CPU a frame under the sign-in panel, first minute, town / reference scene" \
-    "$(calc '%.2f' 't / r' t="$ts" r="$rs")" x "medians: town $ts ms, reference $rs ms"
+    "$(calc '%.2f' 't / r' t="$ts" r="$rs")" x \
+    "medians: town $ts ms, reference $rs ms; $BENCH_SETTINGS"
 judge "town CPU a frame after half an hour untapped, town / reference scene" \
-    "$(calc '%.2f' 't / r' t="$tl" r="$rs")" "<=" 2.0 x "medians: town $tl ms, reference $rs ms"
+    "$(calc '%.2f' 't / r' t="$tl" r="$rs")" "<=" 2.0 x \
+    "medians: town $tl ms, reference $rs ms; $BENCH_SETTINGS"
 judge "town resident memory after half an hour untapped - after the first minute" \
     "$(median <<<"$growth")" "<=" 10 MB \
     "median; the half hour fast-forwarded in a median of $(median <<<"$forward") s"
 judge "town peak resident memory, town - empty reference" \
-    "$(calc '%+.1f' 't - r' t="$tp" r="$rp")" "<=" 40 MB "medians: town $tp MB, reference $rp MB"
+    "$(calc '%+.1f' 't - r' t="$tp" r="$rp")" "<=" 25 MB \
+    "medians: town $tp MB, reference $rp MB; $BENCH_SETTINGS"

@@ -154,9 +154,15 @@ void Engine::Frame(float realDelta) {
     accumulator_ += Time::deltaTime;
     while (accumulator_ >= Time::fixedDeltaTime && Time::fixedDeltaTime > 0) {
         accumulator_ -= Time::fixedDeltaTime;
+        ++Time::fixedStepCount;
         ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
         ForEachPart([](EnginePart& p) { p.FixedStep(Time::fixedDeltaTime); });
     }
+
+    Time::fixedStepFraction =
+        Time::fixedDeltaTime > 0
+            ? std::clamp(static_cast<float>(accumulator_ / Time::fixedDeltaTime), 0.0f, 1.0f)
+            : 1.0f;
 
     ForEachActiveComponent([](Component& c) { c.Update(); });
     scheduler_.Update(Time::deltaTime, Time::unscaledDeltaTime);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 namespace bt {
 
@@ -75,6 +76,28 @@ Vec2 Transform::lossyScale() const {
     const Transform* p = parent();
     Vec2 ps = p ? p->lossyScale() : Vec2{1, 1};
     return {ps.x * localScale_.x, ps.y * localScale_.y};
+}
+
+const Transform::StepMotion* Transform::stepMotion() const {
+    if (motion_.step != Time::fixedStepCount) return nullptr;
+    Vec2 here = position().xy();
+    return here.x == motion_.to.x && here.y == motion_.to.y ? &motion_ : nullptr;
+}
+
+Vec2 Transform::DrawnPosition() const {
+    Vec2 here = position().xy();
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t->motion_.step != Time::fixedStepCount) continue;
+        if (const StepMotion* m = t->stepMotion())
+            return here + (m->from - m->to) * (1 - Time::fixedStepFraction);
+    }
+    return here;
+}
+
+float Transform::DrawnRotation() const {
+    const StepMotion* m = stepMotion();
+    float turned = rotation();
+    return m ? turned + (m->fromRotation - m->toRotation) * (1 - Time::fixedStepFraction) : turned;
 }
 
 }  // namespace bt

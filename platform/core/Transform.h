@@ -48,6 +48,26 @@ class Transform {
     [[nodiscard]] float rotation() const;
     [[nodiscard]] Vec2 lossyScale() const;
 
+    // Where the last fixed step moved this object from and to, in world space, for drawing it
+    // between the two (see Time::fixedStepFraction).
+    struct StepMotion {
+        Vec2 from;
+        Vec2 to;
+        float fromRotation = 0;  // degrees
+        float toRotation = 0;
+        long step = -1;  // Time::fixedStepCount when it was made
+    };
+    void SetStepMotion(const StepMotion& motion) { motion_ = motion; }
+    // The motion of the last fixed step if that step moved this object and nothing has moved it
+    // since; nullptr otherwise.
+    [[nodiscard]] const StepMotion* stepMotion() const;
+    // Where the object is drawn: between where the last fixed step moved it from and to, as far
+    // as the frame has got towards the next step, or where it is when that step (its own or an
+    // ancestor's) did not move it. Rotation only for a moved object itself: its children keep
+    // their place about it.
+    [[nodiscard]] Vec2 DrawnPosition() const;
+    [[nodiscard]] float DrawnRotation() const;
+
     // Maps a point from this object's local space to world space and back.
     [[nodiscard]] Vec2 TransformPoint(Vec2 local) const;
     [[nodiscard]] Vec2 InverseTransformPoint(Vec2 world) const;
@@ -61,6 +81,7 @@ class Transform {
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    StepMotion motion_;
     bool followed_ = false;
     static inline uint64_t followedEdits_ = 0;
 };

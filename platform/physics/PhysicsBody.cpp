@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -145,6 +146,13 @@ void PhysicsBody::AfterStep() {
     }
     if (body_->GetPosition() == startPosition_ && body_->GetAngle() == startAngle_) return;
     WriteBack();
+    // Drawn between the two poses of the step until the next: frames come more often than steps.
+    Transform& t = owner_.transform();
+    t.SetStepMotion({{startPosition_.x, startPosition_.y},
+                     t.position().xy(),
+                     startAngle_ / kDegToRad,
+                     t.rotation(),
+                     Time::fixedStepCount});
 }
 
 void PhysicsBody::WriteBack() {

@@ -106,14 +106,14 @@ void Renderer::DrawWorld(const Camera& camera, RenderDevice& device) {
     for (const Item& item : world_) {
         const Transform& t = item.component->transform();
         Vec2 scale = t.lossyScale();
-        Vec2 centre = camera.WorldToScreenPoint(t.position().xy());
+        Vec2 centre = camera.WorldToScreenPoint(t.DrawnPosition());
         if (item.layer == kSpriteLayer) {
             const auto& s = *static_cast<SpriteRenderer*>(item.component);
             SpriteDraw draw;
             draw.sprite = s.sprite;
             draw.center = centre;
             draw.size = {std::abs(s.size.x * scale.x) * ppu, std::abs(s.size.y * scale.y) * ppu};
-            draw.rotation = t.rotation();
+            draw.rotation = t.DrawnRotation();
             draw.tint = s.color;
             draw.fillAmount = std::clamp(s.fillAmount, 0.0f, 1.0f);
             draw.clip = clip;
@@ -125,7 +125,7 @@ void Renderer::DrawWorld(const Camera& camera, RenderDevice& device) {
             draw.pixelSize = static_cast<int>(std::lround(w.size * std::abs(scale.y) * ppu));
             draw.color = w.color;
             draw.center = centre;
-            draw.rotation = t.rotation();
+            draw.rotation = t.DrawnRotation();
             draw.wrap = false;
             draw.bold = w.bold;
             draw.clip = clip;

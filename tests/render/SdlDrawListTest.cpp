@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl/SdlDrawList.h"
 #include "platform/backend/sdl/SdlHandles.h"
@@ -144,6 +145,114 @@ TEST_F(SdlDrawListTest, TheShowingPiecesOfAQuadDrawItsOwnTexelsInOneBatch) {
         }
 }
 
+// A town under an open panel, frame after frame: the background and a building drawn texel for
+// pixel, a second building scaled and moving a fraction of a pixel at a time, the dim layer, the
+// panel growing as it opens and a button on it. Culling must not change a single pixel of it.
+TEST_F(SdlDrawListTest, CullingNeverChangesAPixel) {
+    auto pattern = [&](int w, int h, int margin) {
+        SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool inside = x >= margin && y >= margin && x < w - margin && y < h - margin;
+                static_cast<Uint32*>(pixels->pixels)[y * pixels->pitch / 4 + x] =
+                    inside ? 0xff000000u | static_cast<Uint32>((x * 4) << 16 | (y * 4) << 8 | 99)
+                           : 0x40102030u;
+            }
+        return pixels;
+    };
+    struct Art {
+        TexturePtr texture;
+        RectI area;
+        SDL_Rect src;
+    };
+    auto art = [&](int w, int h, int margin) {
+        SurfacePtr pixels = pattern(w, h, margin);
+        Art a{TexturePtr(SDL_CreateTextureFromSurface(renderer, pixels.get())),
+              OpaqueArea(*pixels),
+              {0, 0, w, h}};
+        SDL_SetTextureBlendMode(a.texture.get(), SDL_BLENDMODE_BLEND);
+        return a;
+    };
+    Art ground = art(50, 50, 0);
+    Art house = art(60, 60, 6);
+    Art panel = art(64, 64, 4);
+    auto drawn = [&](const Art& a, SDL_FRect dst, SDL_ScaleMode scale) {
+        SdlDrawList::Quad q = Solid(dst, {255, 255, 255, 255});
+        q.texture = a.texture.get();
+        q.src = a.src;
+        q.blend = SDL_BLENDMODE_BLEND;
+        q.scale = scale;
+        q.opaqueArea = a.area;
+        return q;
+    };
+    std::vector<Uint32> culled(200 * 200);
+    for (int frame = 0; frame < 24; ++frame) {
+        float t = static_cast<float>(frame) / 23;
+        float grow = 0.6f + 0.5f * t;  // the panel opening, past its size and back
+        for (bool culling : {true, false}) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            list.Begin({0, 0, 0, 255});
+            list.SetCulling(culling);
+            for (int y = 0; y < 200; y += 50)
+                for (int x = 0; x < 200; x += 50)
+                    list.Add(drawn(ground, {float(x), float(y), 50, 50}, SDL_ScaleModeNearest));
+            list.Add(drawn(house, {10, 20, 60, 60}, SDL_ScaleModeNearest));
+            list.Add(drawn(house, {95.3f + 3.7f * t, 12.6f + t, 87.9f, 87.9f + 2 * t},
+                           SDL_ScaleModeLinear));
+            list.Add(Solid({0, 0, 200, 200}, {0, 0, 0, 87}));
+            float side = 150 * grow;
+            list.Add(
+                drawn(panel, {100 - side / 2, 110 - side / 2, side, side}, SDL_ScaleModeLinear));
+            list.Add(Solid({70, 150 - 10 * t, 60, 25}, {40, 180, 120, 255}));
+            list.Flush(renderer, 200, 200);
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    Uint32& kept = culled[static_cast<size_t>(y) * 200 + x];
+                    if (culling) {
+                        kept = Pixel(x, y);
+                    } else {
+                        ASSERT_EQ(kept, Pixel(x, y))
+                            << "frame " << frame << " at " << x << "," << y;
+                    }
+                }
+        }
+    }
+}
+
+// A renderer that keeps its frames: a frame like the last draws nothing, a moved quad is drawn
+// again with what lies under where it was and where it is, and art whose texture pixels were
+// written is drawn again though it is drawn as before.
+TEST_F(SdlDrawListTest, AKeptFrameIsDrawnOnlyWhereItChanged) {
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(pixels.get(), nullptr, 0xff0000ffu);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+    SdlDrawList::Quad sign = Solid({150, 150, 20, 20}, {255, 255, 255, 255});
+    sign.texture = texture.get();
+    sign.src = {0, 0, 20, 20};
+    sign.scale = SDL_ScaleModeNearest;
+    list.SetKeepsFrames(true);
+    auto frame = [&](float ballX) {
+        list.Begin({0, 0, 0, 255});
+        list.Add(Solid({0, 0, 200, 200}, {200, 0, 0, 255}));
+        list.Add(Solid({ballX, 20, 10, 10}, {0, 200, 0, 255}));
+        list.Add(sign);
+        list.Flush(renderer, 200, 200);
+    };
+    frame(20);
+    frame(20);
+    EXPECT_EQ(list.drawn(), 0u);
+    frame(60);
+    EXPECT_EQ(Pixel(25, 25), 0xc80000u) << "where the ball was";
+    EXPECT_EQ(Pixel(65, 25), 0x00c800u);
+    EXPECT_LT(list.drawn(), 4u) << "the sign was left as it was";
+    SDL_FillRect(pixels.get(), nullptr, 0xffffff00u);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels->pixels, pixels->pitch);
+    list.Changed(texture.get(), {0, 0, 20, 20});
+    frame(60);
+    EXPECT_EQ(Pixel(160, 160), 0xffff00u);
+}
+
 TEST_F(SdlDrawListTest, FadingTurnedOrClippedArtHidesNothing) {
     struct Case {
         const char* what;
@@ -159,7 +268,7 @@ TEST_F(SdlDrawListTest, FadingTurnedOrClippedArtHidesNothing) {
          }},
     };
     for (const Case& c : cases) {
-        list.Begin();
+        list.Begin({0, 0, 0, 255});
         list.Add(Solid({110, 90, 20, 20}, {0, 200, 0, 255}));
         SdlDrawList::Quad over = Card({50, 50, 100, 100});
         c.change(over);

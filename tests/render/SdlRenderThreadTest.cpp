@@ -71,7 +71,8 @@ TEST(SdlThreadedDeviceTest, AFrameIsShownOnTheRenderThreadAndTheNextCallWaitsFor
     std::promise<void> release;
     device.release = release.get_future().share();
     SdlRenderThread thread;
-    SdlThreadedDevice threaded(device, thread);
+    SdlFramePacer pacer;
+    SdlThreadedDevice threaded(device, thread, pacer, [](double) {});
     threaded.BeginFrame({});
     // Returns while the frame is still held back.
     threaded.EndFrame();

@@ -104,6 +104,7 @@ SdlAtlas::Slot SdlAtlas::Add(const SDL_Surface& pixels) {
     }
     SDL_Rect rect = slot.rect();
     if (SDL_UpdateTexture(slot.texture(), &rect, pixels.pixels, pixels.pitch) != 0) return {};
+    Written(slot.texture(), rect);
     return slot;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
@@ -60,6 +61,16 @@ class SdlAtlas {
     Slot Add(const SDL_Surface& pixels);
     [[nodiscard]] size_t pages() const { return pages_.size(); }
 
+    // Pixels written since the last take: places in the atlas filled, and textures of their own
+    // made beside it (see SdlRaster), so that what is drawn from them is known to have changed
+    // even where a texture or a place is used again.
+    void Written(SDL_Texture* texture, const SDL_Rect& pixels) {
+        written_.push_back({texture, pixels});
+    }
+    [[nodiscard]] std::vector<std::pair<SDL_Texture*, SDL_Rect>> TakeWritten() {
+        return std::exchange(written_, {});
+    }
+
   private:
     struct Place {
         int x = 0;
@@ -78,6 +89,7 @@ class SdlAtlas {
 
     SDL_Renderer* renderer_;
     std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<std::pair<SDL_Texture*, SDL_Rect>> written_;
 };
 
 }  // namespace bt

@@ -43,7 +43,8 @@ SdlBackend::SdlBackend(SdlOptions options) {
                                      std::move(firstArt));
     });
     frames_ = std::make_unique<StillFrameFilter>(*renderer_);
-    device_ = std::make_unique<SdlThreadedDevice>(*frames_, *render_);
+    device_ = std::make_unique<SdlThreadedDevice>(
+        *frames_, *render_, pacer_, [this](double due) { renderer_->PresentAt(due); });
 }
 
 SdlBackend::~SdlBackend() {
@@ -82,7 +83,10 @@ AppEvents SdlBackend::PollEvents() {
         audio_->OpenInBackground();
     }
     AppEvents events = events_->Poll();
-    if (events_->TakeExposed()) frames_->Invalidate();
+    if (events_->TakeExposed()) {
+        frames_->Invalidate();
+        renderer_->Invalidate();
+    }
     return events;
 }
 
@@ -95,14 +99,11 @@ AudioDevice& SdlBackend::audio() {
 }
 
 double SdlBackend::Seconds() const {
-    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    return SdlSeconds();
 }
 
 void SdlBackend::PaceFrame(double frameStartSeconds, int targetFps) {
-    if (targetFps <= 0) return;
-    double left = frameStartSeconds + 1.0 / targetFps - Seconds();
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+    pacer_.Pace(frameStartSeconds, targetFps);
 }
 
 }  // namespace bt

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/backend/sdl/SdlFramePacer.h"
 #include "platform/backend/sdl/SdlInit.h"
 #include "platform/backend/sdl/SdlOptions.h"
 #include "platform/core/Backend.h"
@@ -36,7 +37,8 @@ class SdlBackend : public Backend {
     RenderDevice& renderer() override;
     AudioDevice& audio() override;
     [[nodiscard]] double Seconds() const override;
-    // Sleeps away the rest of the frame: vsync is off, as a virtual display has no vblank.
+    // Sleeps until the next frame is due: vsync is off, as a virtual display has no vblank.
+    // Frames are due at a steady rate and shown when due (see SdlFramePacer).
     void PaceFrame(double frameStartSeconds, int targetFps) override;
 
   private:
@@ -49,6 +51,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<SdlRenderDevice> renderer_;  // made, used and destroyed on render_
     std::unique_ptr<StillFrameFilter> frames_;
     std::unique_ptr<SdlThreadedDevice> device_;  // what the game draws through
+    SdlFramePacer pacer_;
     bool audioOpening_ = false;
 };
 

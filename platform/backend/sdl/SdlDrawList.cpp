@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlDrawList.h"
 
+#include "platform/backend/sdl/SdlRects.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,27 +20,6 @@ constexpr size_t kMostPieces = 12;
 struct Span {
     float x0, y0, x1, y1;
 };
-
-long Area(const RectI& r) {
-    return r.w > 0 && r.h > 0 ? static_cast<long>(r.w) * r.h : 0;
-}
-
-RectI Intersect(const RectI& a, const RectI& b) {
-    int x0 = std::max(a.x, b.x);
-    int y0 = std::max(a.y, b.y);
-    int x1 = std::min(a.x + a.w, b.x + b.w);
-    int y1 = std::min(a.y + a.h, b.y + b.h);
-    return x1 > x0 && y1 > y0 ? RectI{x0, y0, x1 - x0, y1 - y0} : RectI{};
-}
-
-bool Same(const RectI& a, const RectI& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-bool Contains(const RectI& outer, const RectI& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
 
 // What of `dst` lies inside the pixel rectangle.
 SDL_FRect Within(const SDL_FRect& dst, const RectI& r) {
@@ -87,35 +68,114 @@ RectI Bounds(const SdlDrawList::Quad& q) {
     return Pixels(s);
 }
 
+bool Whole(float v) {
+    return v == std::round(v);
+}
+
+// Art drawn unturned texel for pixel: each pixel shows exactly one texel, whatever the renderer.
+bool TexelForPixel(const SdlDrawList::Quad& q) {
+    const SDL_FRect& d = q.dst;
+    return q.angle == 0 && q.scale == SDL_ScaleModeNearest && d.w == static_cast<float>(q.src.w) &&
+           d.h == static_cast<float>(q.src.h) && d.x == std::round(d.x) && d.y == std::round(d.y);
+}
+
+// Whether the quad may be drawn in pieces that look exactly as the same pixels of the whole: a
+// solid unturned quad, or art drawn texel for pixel. Scaled art sampled at a piece's corners
+// would land between other texels than the whole quad's, off by a shade here and there, and
+// drawn whole under a clip some renderers pick its texels afresh: it is drawn whole or not at all.
+bool Cuttable(const SdlDrawList::Quad& q) {
+    return q.texture ? TexelForPixel(q) : q.angle == 0;
+}
+
 // The output pixels the quad paints fully opaque; empty unless it is drawn unturned at full
-// alpha. A filtered texel blends with its neighbours, so the opaque area shrinks by half a texel.
+// alpha. Renderers differ in which pixels an edge between pixels takes (GL's pixel centres,
+// the software renderer's truncated rectangle) and scaled art in where on its texels a pixel
+// lands and how many it mixes, filtered or not: off whole pixels, or scaled, the area shrinks by
+// a pixel and a texel more than any of them could be off.
 RectI Cover(const SdlDrawList::Quad& q) {
     if (q.angle != 0 || q.color.a != 255) return {};
     const SDL_FRect& d = q.dst;
-    if (!q.texture) return Pixels({d.x, d.y, d.x + d.w, d.y + d.h});
+    float margin = Whole(d.x) && Whole(d.y) && Whole(d.w) && Whole(d.h) ? 0 : 1;
+    if (!q.texture)
+        return Pixels({d.x + margin, d.y + margin, d.x + d.w - margin, d.y + d.h - margin});
     RectI area = Intersect(q.opaqueArea, {q.src.x, q.src.y, q.src.w, q.src.h});
     if (Area(area) == 0 || q.src.w <= 0 || q.src.h <= 0) return {};
-    float inset = q.scale == SDL_ScaleModeNearest ? 0 : 0.5f;
+    float inset = TexelForPixel(q) ? 0 : 1;
+    if (inset) margin = 1;
     float sx = d.w / static_cast<float>(q.src.w);
     float sy = d.h / static_cast<float>(q.src.h);
     auto x = [&](float u) { return d.x + (u - static_cast<float>(q.src.x)) * sx; };
     auto y = [&](float v) { return d.y + (v - static_cast<float>(q.src.y)) * sy; };
-    return Pixels({x(static_cast<float>(area.x) + inset), y(static_cast<float>(area.y) + inset),
-                   x(static_cast<float>(area.x + area.w) - inset),
-                   y(static_cast<float>(area.y + area.h) - inset)});
+    return Pixels({x(static_cast<float>(area.x) + inset) + margin,
+                   y(static_cast<float>(area.y) + inset) + margin,
+                   x(static_cast<float>(area.x + area.w) - inset) - margin,
+                   y(static_cast<float>(area.y + area.h) - inset) - margin});
 }
 }  // namespace
 
-void SdlDrawList::Begin() {
+void SdlDrawList::Begin(SDL_Color clear) {
     quads_.clear();
     scissor_ = {};
+    clear_ = clear;
+    first_ = true;
 }
 
 void SdlDrawList::Flush(SDL_Renderer* renderer, int outputWidth, int outputHeight) {
-    Cull(outputWidth, outputHeight);
+    screen_ = {0, 0, outputWidth, outputHeight};
+    drawn_ = 0;
+    batches_ = 0;
+    regions_.clear();
+    if (first_ && kept_ && Same(screen_, keptScreen_)) {
+        FindChanges();
+    } else {
+        regions_.push_back(screen_);
+    }
+    for (const RectI& region : regions_) DrawRegion(renderer, region, first_);
+    if (first_) {
+        last_.swap(quads_);
+        kept_ = keepsFrames_;
+        keptScreen_ = screen_;
+    } else {
+        // What the frame holds is no longer what last_ says.
+        kept_ = false;
+    }
+    first_ = false;
+    quads_.clear();
+    changed_.clear();
+}
+
+RectI SdlDrawList::Touched(const Quad& q) const {
+    RectI limit = q.clipped ? Intersect(screen_, q.clip) : screen_;
+    RectI shown = Intersect(Bounds(q), limit);
+    if (!Area(shown)) return {};
+    // A renderer may round an edge to the pixel beside the one GL would take.
+    return Intersect({shown.x - 1, shown.y - 1, shown.w + 2, shown.h + 2}, screen_);
+}
+
+bool SdlDrawList::DrawnWhole(const Quad& q) {
+    return !Cuttable(q);
+}
+
+void SdlDrawList::DrawRegion(SDL_Renderer* renderer, const RectI& region, bool clear) {
+    region_ = region;
+    Cull(region);
+    if (clear && std::none_of(covers_.begin(), covers_.end(),
+                              [&](const RectI& c) { return Contains(c, region); })) {
+        scissor_ = {};
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
+        if (Same(region, screen_)) {
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_Rect rect{region.x, region.y, region.w, region.h};
+            SDL_RenderFillRect(renderer, &rect);
+        }
+    }
     Group();
     for (const Visible& v : order_) Draw(renderer, v);
-    quads_.clear();
+    drawn_ += order_.size();
+    batches_ += CountBatches();
 }
 
 bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
@@ -127,9 +187,10 @@ bool SdlDrawList::SameBatch(const Visible& a, const Visible& b) const {
 
 RectI SdlDrawList::Scissor(const Visible& v) const {
     const Quad& q = quads_[v.quad];
-    // A piece lies inside its quad's clip; an unturned one is drawn as a quad of its own.
-    if (Area(v.piece)) return q.angle == 0 ? RectI{} : v.piece;
-    return q.clipped ? q.clip : RectI{};
+    // A piece lies inside its quad's clip, and is drawn as a quad of its own.
+    RectI own = q.clipped && !Area(v.piece) ? q.clip : RectI{};
+    if (Same(region_, screen_)) return own;
+    return Area(own) ? Intersect(own, region_) : region_;
 }
 
 void SdlDrawList::Group() {
@@ -149,29 +210,29 @@ void SdlDrawList::Group() {
     }
 }
 
-size_t SdlDrawList::batches() const {
+size_t SdlDrawList::CountBatches() const {
     size_t runs = 0;
     for (size_t i = 0; i < order_.size(); ++i)
         if (i == 0 || !SameBatch(order_[i - 1], order_[i])) ++runs;
     return runs;
 }
 
-void SdlDrawList::Cull(int outputWidth, int outputHeight) {
+void SdlDrawList::Cull(const RectI& region) {
     visible_.clear();
     covers_.clear();
-    const RectI screen{0, 0, outputWidth, outputHeight};
     // From the last quad drawn to the first, so that every cover met lies over what follows.
     for (size_t i = quads_.size(); i-- > 0;) {
         const Quad& q = quads_[i];
-        RectI limit = q.clipped ? Intersect(screen, q.clip) : screen;
+        RectI limit = q.clipped ? Intersect(region, q.clip) : region;
         RectI shown = Intersect(Bounds(q), limit);
         if (Area(shown) == 0) continue;
-        if (!Uncovered(shown)) continue;
+        if (!Uncovered(shown, Cuttable(q))) continue;
         if (pieces_.size() == 1 && pieces_[0].w == shown.w && pieces_[0].h == shown.h) {
             visible_.push_back({i, {}, shown});
         } else {
             for (const RectI& piece : pieces_) visible_.push_back({i, piece, piece});
         }
+        if (!culling_) continue;
         RectI cover = Intersect(Cover(q), limit);
         if (Area(cover) < kLeastArea) continue;
         // Largest first: the cuts that save the most are made before a quad runs out of pieces.
@@ -186,13 +247,13 @@ void SdlDrawList::Cull(int outputWidth, int outputHeight) {
     }
 }
 
-bool SdlDrawList::Uncovered(const RectI& shown) {
+bool SdlDrawList::Uncovered(const RectI& shown, bool cuttable) {
     pieces_.assign(1, shown);
     for (const RectI& cover : covers_) {
         if (Contains(cover, shown)) return false;
         // Small quads, and quads in many pieces already, are drawn as they are: a piece is one
         // more call into the driver.
-        if (Area(shown) < kLeastArea || pieces_.size() >= kMostPieces) continue;
+        if (!cuttable || Area(shown) < kLeastArea || pieces_.size() >= kMostPieces) continue;
         cut_.clear();
         for (const RectI& p : pieces_) {
             RectI c = Intersect(cover, p);
@@ -236,7 +297,7 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
         SDL_SetTextureColorMod(q.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(q.texture, c.a);
         SDL_SetTextureBlendMode(q.texture, q.blend);
-        if (Area(scissor) || !Area(v.piece)) {
+        if (!Area(v.piece)) {
             SDL_RenderCopyExF(renderer, q.texture, &q.src, &q.dst, q.angle, &q.pivot,
                               SDL_FLIP_NONE);
         } else {
@@ -259,33 +320,14 @@ void SdlDrawList::Draw(SDL_Renderer* renderer, const Visible& v) {
 }
 
 void SdlDrawList::DrawPiece(SDL_Renderer* renderer, const Quad& q, const RectI& piece) {
-    // The same texels land on the same pixels as when the quad is drawn whole: its texture
-    // coordinates are those of the whole quad at the piece's corners.
-    SDL_FRect rect = Within(q.dst, piece);
-    int tw = 1;
-    int th = 1;
-    SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
-    auto u = [&](float x) {
-        return (static_cast<float>(q.src.x) +
-                (x - q.dst.x) * static_cast<float>(q.src.w) / q.dst.w) /
-               static_cast<float>(tw);
-    };
-    auto v = [&](float y) {
-        return (static_cast<float>(q.src.y) +
-                (y - q.dst.y) * static_cast<float>(q.src.h) / q.dst.h) /
-               static_cast<float>(th);
-    };
-    float x0 = rect.x;
-    float y0 = rect.y;
-    float x1 = rect.x + rect.w;
-    float y1 = rect.y + rect.h;
-    const SDL_Color& c = q.color;
-    SDL_Vertex corners[4] = {{{x0, y0}, c, {u(x0), v(y0)}},
-                             {{x1, y0}, c, {u(x1), v(y0)}},
-                             {{x1, y1}, c, {u(x1), v(y1)}},
-                             {{x0, y1}, c, {u(x0), v(y1)}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, q.texture, corners, 4, indices, 6);
+    // Drawn texel for pixel on whole pixels, the piece is the same rectangle of texels moved as
+    // far as the piece is from the quad's corner: the same texels land on the same pixels as when
+    // the quad is drawn whole, whichever way a renderer fills the rectangle.
+    int dx = piece.x - static_cast<int>(q.dst.x);
+    int dy = piece.y - static_cast<int>(q.dst.y);
+    SDL_Rect src{q.src.x + dx, q.src.y + dy, piece.w, piece.h};
+    SDL_Rect dst{piece.x, piece.y, piece.w, piece.h};
+    SDL_RenderCopy(renderer, q.texture, &src, &dst);
 }
 
 }  // namespace bt

@@ -6,9 +6,7 @@
 #include <malloc.h>
 #endif
 
-#include <algorithm>
 #include <cstdlib>
-#include <string>
 
 #include "platform/backend/sdl/SdlVideoDriver.h"
 
@@ -16,13 +14,12 @@ namespace bt {
 
 namespace {
 // With no GPU driver, software GL shares each frame out to one thread per core and wakes them all
-// for every frame. A frame of this game is a phone-sized screen of flat sprites: past a few
-// threads the wake-ups cost more CPU (so battery and fan noise) than the extra hands save, at the
-// same 60 frames a second. Set before SDL loads GL; a player's own setting is kept.
+// for every frame. A frame of this game redraws only what changed, a few small regions: handing
+// them to other threads costs more CPU (so battery and fan noise) than it saves, and the render
+// thread fills them in well under a frame. Measured in play and in the town at 0, 1, 2 and 4
+// threads, none is cheapest. Set before SDL loads GL; a player's own setting is kept.
 void LimitSoftwareGlThreads() {
-    constexpr int kMaxThreads = 4;
-    int threads = std::clamp(SDL_GetCPUCount(), 1, kMaxThreads);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    setenv("LP_NUM_THREADS", "0", 0);
 }
 
 // Rasters and the GL driver's textures are large blocks, let go of at every scene change. After

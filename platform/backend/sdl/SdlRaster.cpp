@@ -13,6 +13,7 @@ SdlRaster SdlRaster::Of(SDL_Renderer* renderer, SdlAtlas& atlas, SDL_Surface& pi
     if (!raster.own_) return {};
     SDL_SetTextureBlendMode(raster.own_.get(), SDL_BLENDMODE_BLEND);
     raster.src_ = {0, 0, pixels.w, pixels.h};
+    atlas.Written(raster.own_.get(), raster.src_);
     return raster;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl/SdlAtlas.h"
+#include "platform/backend/sdl/SdlFramePacer.h"
 #include "platform/backend/sdl/SdlSpriteCache.h"
 #include "platform/backend/sdl/SdlTextCache.h"
 #include "platform/backend/sdl/SdlWindow.h"
@@ -37,31 +38,61 @@ SdlRenderDevice::SdlRenderDevice(SdlWindow& window, std::string assetDir, SdlFon
     : window_(window),
       atlas_(std::make_unique<SdlAtlas>(window.renderer())),
       sprites_(std::make_unique<SdlSpriteCache>(window.renderer(), std::move(assetDir), *atlas_)),
-      texts_(std::make_unique<SdlTextCache>(window.renderer(), fonts, *atlas_)) {}
+      texts_(std::make_unique<SdlTextCache>(window.renderer(), fonts, *atlas_)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(window.renderer(), &info) == 0 &&
+        std::string_view(info.name) == "opengl")
+        finishGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
 
 SdlRenderDevice::~SdlRenderDevice() = default;
+
+bool SdlRenderDevice::KeepsFrames() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(window_.renderer(), &info) != 0) return false;
+    std::string_view name = info.name;
+    if (name == "software") return true;
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (name != "opengl" || !video || std::string_view(video) != "x11") return false;
+    // Asked with the renderer's context current, as it is once a frame has been shown.
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString =
+        reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* gl = getString ? getString(kGlRenderer) : nullptr;
+    std::string_view driver = gl ? gl : "";
+    return driver.find("llvmpipe") != std::string_view::npos ||
+           driver.find("softpipe") != std::string_view::npos;
+}
 
 Vec2 SdlRenderDevice::OutputSize() const {
     return window_.OutputSize();
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
-    SDL_Renderer* r = window_.renderer();
-    list_.Begin();
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, 255);
-    SDL_RenderClear(r);
+    list_.Begin(ToSdl(clear));
+    SDL_RenderSetClipRect(window_.renderer(), nullptr);
 }
 
 void SdlRenderDevice::Flush() {
+    for (const auto& [texture, pixels] : atlas_->TakeWritten()) list_.Changed(texture, pixels);
     Vec2 size = OutputSize();
     list_.Flush(window_.renderer(), Round(size.x), Round(size.y));
 }
 
 void SdlRenderDevice::EndFrame() {
     Flush();
+    if (presentAt_ > 0) {
+        // GL draws when it is told to show the frame: finished first, the frame is shown when it
+        // is due, however long its pixels took.
+        SDL_RenderFlush(window_.renderer());
+        if (finishGl_) finishGl_();
+        SleepUntil(presentAt_);
+    }
     SDL_RenderPresent(window_.renderer());
+    if (!keepChecked_) {
+        keepChecked_ = true;
+        list_.SetKeepsFrames(KeepsFrames());
+    }
     sprites_->EndFrame();
     texts_->EndFrame();
     if (++frames_ % kReturnMemoryFrames == 0) ReturnFreedMemory();

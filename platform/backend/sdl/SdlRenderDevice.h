@@ -47,12 +47,23 @@ class SdlRenderDevice : public RenderDevice {
     [[nodiscard]] size_t CachedTextures() const;
     // The runs of draws with one texture and state the last frame made: GL calls, roughly.
     [[nodiscard]] size_t DrawBatches() const { return list_.batches(); }
+    // The next frame drawn is shown no sooner than that moment of SdlSeconds(): frames are shown
+    // when they are due, however long each took to draw.
+    void PresentAt(double seconds) { presentAt_ = seconds; }
+    // The next frame is drawn whole, not just where it changed: what the window showed may be
+    // lost.
+    void Invalidate() { list_.Invalidate(); }
     // One pixel of the frame drawn so far (for checks and screenshots); slow.
     [[nodiscard]] Color ReadPixel(int x, int y);
 
   private:
     // Hands the quads drawn so far to SDL.
     void Flush();
+    // Whether the renderer still holds a frame's pixels once it is shown, so that the next one
+    // need only be drawn where it differs: the software renderer draws into the window's surface,
+    // and software GL on X11 copies its back buffer to the window; a GPU's driver may swap
+    // buffers and leave the back one as it likes.
+    [[nodiscard]] bool KeepsFrames() const;
 
     SdlWindow& window_;
     std::unique_ptr<SdlAtlas> atlas_;  // before the caches that hold places in it
@@ -60,6 +71,9 @@ class SdlRenderDevice : public RenderDevice {
     std::unique_ptr<SdlTextCache> texts_;
     SdlDrawList list_;
     uint64_t frames_ = 0;
+    double presentAt_ = 0;
+    void (*finishGl_)() = nullptr;  // glFinish, when the renderer draws with GL
+    bool keepChecked_ = false;
 };
 
 }  // namespace bt

@@ -34,7 +34,11 @@ Vec2 SdlThreadedDevice::SpriteNativeSize(std::string_view sprite) {
 }
 
 void SdlThreadedDevice::EndFrame() {
-    thread_.Post([this] { device_.EndFrame(); });
+    double due = pacer_.NextDue(SdlSeconds());
+    thread_.Post([this, due] {
+        presentAt_(due);
+        device_.EndFrame();
+    });
 }
 
 void SdlThreadedDevice::SceneChanged() {
