@@ -37,7 +37,9 @@ RectI OpaqueArea(const SDL_Surface& surface) {
     // wider, and keeps the largest rectangle met; every row in it holds its whole width.
     int top = h / 2;
     int bottom = top + 1;
-    auto [left, right] = runs[static_cast<size_t>(top)];
+    // Plain variables, not a structured binding: clang before 16 cannot capture one in a lambda.
+    int left = runs[static_cast<size_t>(top)].first;
+    int right = runs[static_cast<size_t>(top)].second;
     RectI best{left, top, right - left, 1};
     if (right <= left) return {};
     while (top > 0 || bottom < h) {

@@ -1,0 +1,139 @@
+// The page's side of the game: the arguments from its address and the browser, the saves kept
+// in IndexedDB, the first tap that lets sound play, and the lines the page shows on its own.
+var bricktownPage = (function () {
+  var params = new URLSearchParams(window.location.search);
+  var args = [];
+  if (params.has('autoplay')) args.push('--autoplay');
+  if (params.has('noadfill')) args.push('--no-ad-fill');
+  if (params.get('seed')) args.push('--seed', params.get('seed'));
+  args.push('--locale', params.get('lang') || navigator.language || 'en-US');
+  Module['arguments'] = args;
+  Module['canvas'] = document.getElementById('canvas');
+
+  function say(id, text) {
+    var line = document.getElementById(id);
+    if (!line) return;
+    line.textContent = text;
+    line.hidden = !text;
+  }
+  Module['setStatus'] = function (text) {
+    // emscripten reports the download as "Downloading data... (got/total)".
+    var m = /\((\d+(\.\d+)?)\/(\d+)\)/.exec(text || '');
+    say('status', m ? 'Loading ' + Math.round(100 * m[1] / m[3]) + '%' : '');
+  };
+
+  var SAVE_DIR = '/save';
+  var state = {
+    kept: true,          // IndexedDB took the saves when the page opened
+    syncing: false,
+    again: false,        // a change came while a flush was on its way
+    seen: -1,            // the newest change of the save folder already flushed, ms
+    firstFrameAt: 0,     // performance.now() at the first frame drawn
+    frames: 0,
+    frameStarts: [],     // performance.now() of the latest frames, for the benchmarks
+    flushes: 0,
+  };
+
+  function newestChange() {
+    var newest = 0;
+    try {
+      var dir = FS.lookupPath(SAVE_DIR).node;
+      newest = dir.timestamp;
+      for (var name in dir.contents) newest = Math.max(newest, dir.contents[name].timestamp);
+    } catch (e) {
+      return newest;
+    }
+    return newest;
+  }
+
+  function flush() {
+    if (!state.kept) return;
+    if (state.syncing) {
+      state.again = true;
+      return;
+    }
+    state.syncing = true;
+    state.seen = newestChange();
+    FS.syncfs(false, function (err) {
+      state.syncing = false;
+      state.flushes++;
+      if (err) {
+        storageRefused();
+        return;
+      }
+      if (state.again || newestChange() > state.seen) {
+        state.again = false;
+        flush();
+      }
+    });
+  }
+
+  function storageRefused() {
+    state.kept = false;
+    say('notice', 'This browser does not keep data for this page: progress will be lost when ' +
+        'it closes.');
+  }
+
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(function () {
+    FS.mkdir(SAVE_DIR);
+    var storage = null;
+    try {
+      storage = window.indexedDB;
+    } catch (e) {
+      storage = null;
+    }
+    if (!storage) {
+      storageRefused();
+      return;
+    }
+    FS.mount(IDBFS, {}, SAVE_DIR);
+    addRunDependency('saves');
+    FS.syncfs(true, function (err) {
+      if (err) storageRefused();
+      state.seen = newestChange();
+      removeRunDependency('saves');
+    });
+  });
+
+  // Browsers let a page make sound only after the player touched it.
+  function unlockSound() {
+    var audio = typeof SDL2 !== 'undefined' && SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state !== 'suspended') {
+      ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+        document.removeEventListener(type, unlockSound, true);
+      });
+    }
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, unlockSound, true);
+  });
+
+  // The last changes go on their way when the page is put away or closed.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden && newestChange() > state.seen) flush();
+  });
+  window.addEventListener('pagehide', function () {
+    if (newestChange() > state.seen) flush();
+  });
+
+  Module['bricktown'] = {
+    state: state,
+    afterFrame: function () {
+      var now = performance.now();
+      if (!state.frames++) state.firstFrameAt = now;
+      state.frameStarts.push(now);
+      if (state.frameStarts.length > 2000) state.frameStarts.splice(0, 1000);
+      if (state.kept && newestChange() > state.seen) flush();
+    },
+    closed: function () {
+      flush();
+      say('notice', 'Brick Town was closed. Reload the page to play again.');
+    },
+    failed: function (why) {
+      say('notice', 'Brick Town cannot start: ' + why);
+    },
+  };
+  return Module['bricktown'];
+})();
