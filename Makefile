@@ -21,7 +21,16 @@ PACKAGES := cmake g++ make pkg-config python3 \
 	clang libclang-rt-dev llvm \
 	desktop-file-utils appstream lintian dpkg-dev groff-base librsvg2-bin
 
-.PHONY: all deps configure build run deb test asan tsan fuzz soak bench levels format clean
+# The browser build (make web, make web-run): Debian's emscripten, the game's libraries built from
+# Debian's source packages into WEB_DEPS (kept between runs), headless Chromium for its test.
+WEB_BUILD    ?= build-web
+WEB_DEPS     ?= build-web-deps
+WEB_PORT     ?= 8080
+WEB_PACKAGES := emscripten chromium fonttools dpkg-dev python3 fonts-noto-cjk fonts-noto-core \
+	imagemagick
+
+.PHONY: all deps configure build run deb test asan tsan fuzz soak bench levels format clean \
+	web-deps web web-run web-test
 
 all: build
 
@@ -62,6 +71,7 @@ test: build
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
+	$(MAKE) --no-print-directory web-test
 
 asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON
@@ -103,8 +113,21 @@ levels: build
 	cmake --build $(BUILD) -j $(JOBS) --target level_check
 	tools/levels/check_levels.sh $(BUILD)/level_check $(JOBS)
 
+web-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+
+web: web-deps
+	web/build.sh $(WEB_BUILD) $(WEB_DEPS) $(JOBS)
+
+web-run: web
+	python3 web/serve.py $(WEB_BUILD) $(WEB_PORT)
+
+# The browser build played in headless Chromium against web-run's server (tests/web).
+web-test: web
+	python3 tests/web/play_test.py $(WEB_BUILD)
+
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

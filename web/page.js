@@ -70,8 +70,7 @@ var bricktownPage = (function () {
 
   function storageRefused() {
     state.kept = false;
-    say('notice', 'This browser does not keep data for this page: progress will be lost when ' +
-        'it closes.');
+    say('notice', 'Progress is not kept: this browser gives the page no storage.');
   }
 
   Module['preRun'] = Module['preRun'] || [];
