@@ -26,6 +26,8 @@ PACKAGES := cmake g++ make pkg-config python3 \
 WEB_BUILD    ?= build-web
 WEB_DEPS     ?= build-web-deps
 WEB_PORT     ?= 8080
+# Debian's own Python, which has Debian's fonttools.
+WEB_PYTHON   ?= /usr/bin/python3
 WEB_PACKAGES := emscripten chromium fonttools dpkg-dev python3 fonts-noto-cjk fonts-noto-core \
 	imagemagick
 
@@ -104,9 +106,9 @@ soak: deps
 		$(if $(SEED),--seed $(SEED)) $(if $(COMMANDS),--commands $(COMMANDS))
 
 # Every benchmark, each figure judged against its target; fails when one is missed.
-bench: build
+bench: build web
 	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
-	bench/run.sh $(BUILD)
+	BT_WEB_SITE=$(abspath $(WEB_BUILD)) bench/run.sh $(BUILD)
 
 # Every level played by the built-in player with 5 seeds: wins, stars and time used.
 levels: build
@@ -120,11 +122,13 @@ web: web-deps
 	web/build.sh $(WEB_BUILD) $(WEB_DEPS) $(JOBS)
 
 web-run: web
-	python3 web/serve.py $(WEB_BUILD) $(WEB_PORT)
+	$(WEB_PYTHON) web/serve.py $(WEB_BUILD) $(WEB_PORT)
 
-# The browser build played in headless Chromium against web-run's server (tests/web).
+# The shipped fonts hold every text, and the browser build is played in headless Chromium
+# against web-run's server (tests/web).
 web-test: web
-	python3 tests/web/play_test.py $(WEB_BUILD)
+	$(WEB_PYTHON) tests/web/check_fonts.py $(WEB_BUILD)/fonts assets/texts
+	$(WEB_PYTHON) tests/web/play_test.py $(WEB_BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')

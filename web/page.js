@@ -6,6 +6,7 @@ var bricktownPage = (function () {
   if (params.has('autoplay')) args.push('--autoplay');
   if (params.has('noadfill')) args.push('--no-ad-fill');
   if (params.get('seed')) args.push('--seed', params.get('seed'));
+  if (params.get('step')) args.push('--step', params.get('step'));
   args.push('--locale', params.get('lang') || navigator.language || 'en-US');
   Module['arguments'] = args;
   Module['canvas'] = document.getElementById('canvas');
@@ -107,6 +108,10 @@ var bricktownPage = (function () {
   }
   ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
     document.addEventListener(type, unlockSound, true);
+  });
+  // The game's keys go to the canvas: a tap or click on it gives it the keyboard.
+  Module['canvas'].addEventListener('pointerdown', function () {
+    Module['canvas'].focus();
   });
 
   // The last changes go on their way when the page is put away or closed.

@@ -32,6 +32,7 @@ struct WebArguments {
     bool adFill = true;
     std::optional<uint64_t> seed;
     std::string locale = "en-US";
+    float step = 0;  // seconds of game time per frame; 0: the time the frame really took
 };
 
 WebArguments ReadArguments(int argc, char** argv) {
@@ -47,6 +48,9 @@ WebArguments ReadArguments(int argc, char** argv) {
             char* end = nullptr;
             unsigned long long seed = std::strtoull(argv[++i], &end, 10);
             if (end && *end == '\0') args.seed = seed;
+        } else if (arg == "--step" && hasValue) {
+            float step = std::strtof(argv[++i], nullptr);
+            if (step > 0 && step <= 0.1f) args.step = step;
         } else if (arg == "--locale" && hasValue) {
             args.locale = argv[++i];
         } else {
@@ -64,6 +68,7 @@ struct WebRunState {
     std::unique_ptr<Services> services;
     std::unique_ptr<GameApp> app;
     double lastFrame = 0;
+    float step = 0;
 };
 
 WebRunState* current = nullptr;
@@ -79,7 +84,7 @@ void Stop() {
 void Frame() {
     Engine& engine = current->app->engine();
     const double now = engine.backend().Seconds();
-    engine.Frame(static_cast<float>(now - current->lastFrame));
+    engine.Frame(current->step > 0 ? current->step : static_cast<float>(now - current->lastFrame));
     current->lastFrame = now;
     // Every change the store wrote this frame goes on to IndexedDB.
     EM_ASM({ Module.bricktown.afterFrame(); });
@@ -111,6 +116,7 @@ void StartWebRun(int argc, char** argv) {
         run->app->Start(0);
         if (args.autoplay) AutoPlayer::Create();
         run->lastFrame = run->app->engine().backend().Seconds();
+        run->step = args.step;
     } catch (const PrefStore::LeftUntouched& e) {
         Fail(std::string(e.what()) + "; the saves of this page were left as they are");
         return;

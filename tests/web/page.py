@@ -70,9 +70,13 @@ class Page:
         self.url = url
         browser.open_tab()
         # A phone-sized portrait viewport that takes touch.
-        browser.call("Emulation.setDeviceMetricsOverride",
-                     {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        self.resize(width, height)
         browser.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def resize(self, width, height):
+        self.browser.call("Emulation.setDeviceMetricsOverride",
+                          {"width": width, "height": height, "deviceScaleFactor": 1,
+                           "mobile": True})
 
     def open(self, query=""):
         self.browser.navigate(self.url + query)

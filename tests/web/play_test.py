@@ -100,6 +100,18 @@ def language_switch(page, shots, texts):
     check_not_blank(shots / "town-chinese.png")
 
 
+def follows_the_viewport(page, shots):
+    # A phone turned on its side: the canvas refits, the game keeps its portrait frame inside.
+    page.resize(960, 540)
+    size = page.wait_for("(function(c) { return c.width === 960 && c.height === 540 && "
+                         "[c.width, c.height]; })(document.getElementById('canvas'))", 5)
+    expect(size == [960, 540], "the canvas refits to a turned viewport")
+    time.sleep(0.5)
+    page.screenshot(shots / "town-landscape.png")
+    check_not_blank(shots / "town-landscape.png")
+    page.resize(540, 960)
+
+
 def storage_refused(server, shots):
     browser = Browser()
     try:
@@ -137,6 +149,7 @@ def main():
             first_run(page, shots, texts)
             reload_keeps_progress(page)
             language_switch(page, shots, texts)
+            follows_the_viewport(page, shots)
             page.expect_quiet_console()
         except (Failure, CdpError) as e:
             try:
