@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/BrowserLanguage.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
-#include "app/web/BrowserLanguage.h"
 #include "level/AutoPlayer.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/clock/Culture.h"

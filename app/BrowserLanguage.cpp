@@ -1,4 +1,4 @@
-#include "app/web/BrowserLanguage.h"
+#include "app/BrowserLanguage.h"
 
 #include <cctype>
 #include <string>
