@@ -109,8 +109,13 @@ var bricktownPage = (function () {
   ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
     document.addEventListener(type, unlockSound, true);
   });
-  // The game's keys go to the canvas: a tap or click on it gives it the keyboard.
+  // The game's keys go to the canvas: it has the keyboard from the start, and a tap or click
+  // on it gives it back.
   Module['canvas'].addEventListener('pointerdown', function () {
+    Module['canvas'].focus();
+  });
+  Module['postRun'] = Module['postRun'] || [];
+  Module['postRun'].push(function () {
     Module['canvas'].focus();
   });
 

@@ -40,7 +40,8 @@ def loads(server, count):
             browser.call("Network.setCacheDisabled", {"cacheDisabled": True})
             page.open("?seed=1&lang=en-US")
             # performance.now() counts from the navigation's start.
-            first = page.wait_for("Module.bricktown && Module.bricktown.state.frames > 0 && "
+            first = page.wait_for("typeof Module !== 'undefined' && Module.bricktown && "
+                                  "Module.bricktown.state.frames > 0 && "
                                   "Module.bricktown.state.firstFrameAt", 60)
             page.wait_scene(1, 30)
             time.sleep(1)

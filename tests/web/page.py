@@ -143,6 +143,14 @@ class Page:
         self.browser.tap(found["x"] / ratio, found["y"] / ratio)
         time.sleep(0.3)
 
+    def press_key(self, key, code):
+        """A key pressed and let go on the page, as from a keyboard."""
+        for kind in ("keyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent",
+                              {"type": kind, "key": key, "code": key,
+                               "windowsVirtualKeyCode": code, "nativeVirtualKeyCode": code})
+        time.sleep(0.3)
+
     def pref_int(self, key, fallback=0):
         return self.evaluate(f"Module.ccall('bt_pref_int', 'number', ['string', 'number'], "
                              f"[{json.dumps(key)}, {fallback}])")

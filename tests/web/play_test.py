@@ -91,8 +91,10 @@ def language_switch(page, shots, texts):
     page.tap_object("Right")
     page.wait_for(f"Module.ccall('bt_pref_int', 'number', ['string', 'number'], "
                   f"['CurrentLanguage', -1]) === 0", 5)
-    page.tap_object("SetClose")
+    # Esc is the phone's back button here too: it closes the panel on top.
+    page.press_key("Escape", 27)
     page.wait_inactive("set", 5)
+    expect(page.scene() == 1, "Esc closes the settings and keeps the town")
     chinese = page.object("Set/caption").get("text")
     expect(english == texts.get("en", "settings") and chinese == texts.get("zh", "settings"),
            f"the settings switch the texts from English to Chinese ({english} -> {chinese})")
