@@ -33,6 +33,7 @@ var bricktownPage = (function () {
     frames: 0,
     frameStarts: [],     // performance.now() of the latest frames, for the benchmarks
     flushes: 0,
+    retries: 0,          // copies in a row that met a file going away
   };
 
   function newestChange() {
@@ -58,10 +59,19 @@ var bricktownPage = (function () {
     FS.syncfs(false, function (err) {
       state.syncing = false;
       state.flushes++;
+      // A file the store let go of while the copy was on its way (the log, when the game
+      // closes) is missed by this copy and is no reason to give up: the next copy sees it gone.
+      if (err instanceof FS.ErrnoError && state.retries < 3) {
+        state.retries++;
+        flush();
+        return;
+      }
       if (err) {
+        console.warn('bricktown: the saves could not be kept:', err);
         storageRefused();
         return;
       }
+      state.retries = 0;
       if (state.again || newestChange() > state.seen) {
         state.again = false;
         flush();
@@ -96,18 +106,34 @@ var bricktownPage = (function () {
     });
   });
 
-  // Browsers let a page make sound only after the player touched it.
+  // Browsers let a page make sound only after the player touched it. A browser with no sound
+  // output may leave the resume pending for good: one is asked for at a time.
+  var resuming = false;
   function unlockSound() {
     var audio = typeof SDL2 !== 'undefined' && SDL2.audioContext;
-    if (audio && audio.state === 'suspended') audio.resume();
-    if (audio && audio.state !== 'suspended') {
+    if (!audio) return;
+    if (audio.state !== 'suspended') {
       ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
         document.removeEventListener(type, unlockSound, true);
       });
+      return;
     }
+    if (resuming) return;
+    resuming = true;
+    audio.resume().then(unlockSound, function () {}).finally(function () {
+      resuming = false;
+    });
   }
   ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
     document.addEventListener(type, unlockSound, true);
+  });
+  // A resume still pending when the game closes its sound (the player left it) has nothing
+  // left to resume.
+  window.addEventListener('unhandledrejection', function (event) {
+    var reason = event.reason;
+    if (reason && reason.name === 'InvalidStateError' && /AudioContext/.test(reason.message)) {
+      event.preventDefault();
+    }
   });
   // The game's keys go to the canvas: it has the keyboard from the start, and a tap or click
   // on it gives it back.

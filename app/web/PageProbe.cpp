@@ -53,14 +53,15 @@ EMSCRIPTEN_KEEPALIVE const char* bt_object(const char* path) {
     return reply.c_str();
 }
 
-// A saved whole number, or `fallback` when the key is absent.
+// A saved whole number, or `fallback` when the key is absent or the game has closed.
 EMSCRIPTEN_KEEPALIVE int bt_pref_int(const char* key, int fallback) {
+    if (!bt::Engine::HasCurrent()) return fallback;
     return bt::PlayerPrefs::GetInt(key, fallback);
 }
 
 // A saved text, or "" when the key is absent.
 EMSCRIPTEN_KEEPALIVE const char* bt_pref_string(const char* key) {
-    reply = bt::PlayerPrefs::GetString(key);
+    reply = bt::Engine::HasCurrent() ? bt::PlayerPrefs::GetString(key) : "";
     return reply.c_str();
 }
 }

@@ -91,10 +91,8 @@ def language_switch(page, shots, texts):
     page.tap_object("Right")
     page.wait_for(f"Module.ccall('bt_pref_int', 'number', ['string', 'number'], "
                   f"['CurrentLanguage', -1]) === 0", 5)
-    # Esc is the phone's back button here too: it closes the panel on top.
-    page.press_key("Escape", 27)
+    page.tap_object("SetClose")
     page.wait_inactive("set", 5)
-    expect(page.scene() == 1, "Esc closes the settings and keeps the town")
     chinese = page.object("Set/caption").get("text")
     expect(english == texts.get("en", "settings") and chinese == texts.get("zh", "settings"),
            f"the settings switch the texts from English to Chinese ({english} -> {chinese})")
@@ -112,6 +110,20 @@ def follows_the_viewport(page, shots):
     page.screenshot(shots / "town-landscape.png")
     check_not_blank(shots / "town-landscape.png")
     page.resize(540, 960)
+
+
+def back_leaves(page):
+    # Esc is the phone's back button, on a keyboard as on the desktop: outside a level it leaves
+    # the game, whose last writes still reach the browser's storage.
+    coins = page.pref_int("Coin", -1)
+    page.press_key("Escape", 27)
+    notice = page.wait_for("(function(n) { return !n.hidden && n.textContent; })"
+                           "(document.getElementById('notice'))", 5)
+    expect("closed" in notice and page.scene() == -1, f"Esc leaves the game ({notice!r})")
+    page.wait_saved(10)
+    page.reload()
+    page.wait_scene(1, 30)
+    expect(page.pref_int("Coin", -1) >= coins, "what it had is there at the next visit")
 
 
 def storage_refused(server, shots):
@@ -152,6 +164,7 @@ def main():
             reload_keeps_progress(page)
             language_switch(page, shots, texts)
             follows_the_viewport(page, shots)
+            back_leaves(page)
             page.expect_quiet_console()
         except (Failure, CdpError) as e:
             try:

@@ -43,8 +43,15 @@ source_tree() {
     [ -n "$TREE" ] || { echo "no source tree for $package $version" >&2; exit 1; }
 }
 
-built() { [ -f "$STAMPS/$1" ]; }
-done_with() { touch "$STAMPS/$1"; echo "web deps: $1 built"; }
+built() {
+    [ -f "$STAMPS/$1" ] && return 0
+    date +%s >"$WORK/$1.started"
+    return 1
+}
+done_with() {
+    touch "$STAMPS/$1"
+    echo "web deps: $1 built in $(($(date +%s) - $(cat "$WORK/$1.started"))) s"
+}
 
 cmake_lib() {
     local name=$1 tree=$2
