@@ -167,7 +167,7 @@ var bricktownPage = (function () {
       say('notice', 'Brick Town was closed. Reload the page to play again.');
     },
     failed: function (why) {
-      say('notice', 'Brick Town cannot start: ' + why);
+      say('notice', 'Brick Town stopped: ' + why);
     },
   };
   return Module['bricktown'];

@@ -81,19 +81,27 @@ void Stop() {
     EM_ASM({ Module.bricktown.closed(); });
 }
 
-void Frame() {
-    Engine& engine = current->app->engine();
-    const double now = engine.backend().Seconds();
-    engine.Frame(current->step > 0 ? current->step : static_cast<float>(now - current->lastFrame));
-    current->lastFrame = now;
-    // Every change the store wrote this frame goes on to IndexedDB.
-    EM_ASM({ Module.bricktown.afterFrame(); });
-    if (engine.quitRequested()) Stop();
-}
-
 void Fail(const std::string& why) {
     std::fprintf(stderr, "bricktown: %s\n", why.c_str());
     EM_ASM({ Module.bricktown.failed(UTF8ToString($0)); }, why.c_str());
+}
+
+void Frame() {
+    Engine& engine = current->app->engine();
+    try {
+        const double now = engine.backend().Seconds();
+        engine.Frame(current->step > 0 ? current->step
+                                       : static_cast<float>(now - current->lastFrame));
+        current->lastFrame = now;
+    } catch (const std::exception& e) {
+        // As the desktop build ends with the error's one line, the page stops and shows it.
+        emscripten_cancel_main_loop();
+        Fail(e.what());
+        return;
+    }
+    // Every change the store wrote this frame goes on to IndexedDB.
+    EM_ASM({ Module.bricktown.afterFrame(); });
+    if (engine.quitRequested()) Stop();
 }
 }  // namespace
 
