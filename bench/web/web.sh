@@ -9,10 +9,8 @@ source "$here/../figures.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
-if ! /usr/bin/python3 "$here/web_figures.py" "$site" 3 | tee "$out"; then
-    failed "web build in Chromium"
-    exit 1
-fi
+# A run that fails is reported by bench/run.sh, from the status.
+/usr/bin/python3 "$here/web_figures.py" "$site" 3 | tee "$out"
 figures=$(tr '\n' ' ' <"$out")
 judge "web: bytes transferred, gzip" "$(field transfer_mb <<<"$figures")" "<=" 10 MB \
     "index.html, .js, .wasm, .data and icon as web-run serves them"
