@@ -32,8 +32,18 @@ DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 # The clang build of everything, for its warnings (make test builds it, without running it).
 CLANG_BUILD ?= build-clang
 
-.PHONY: all deps deps-run deps-test deps-deb configure build run deb deb-configure clang test asan tsan \
-	fuzz soak bench levels format clean
+# The browser build (make web, make web-run): Debian's emscripten, the game's libraries built from
+# Debian's source packages into WEB_DEPS (kept between runs), headless Chromium for its test.
+WEB_BUILD    ?= build-web
+WEB_DEPS     ?= build-web-deps
+WEB_PORT     ?= 8080
+# Debian's own Python, which has Debian's fonttools.
+WEB_PYTHON   ?= /usr/bin/python3
+WEB_PACKAGES := emscripten chromium fonttools dpkg-dev python3 fonts-noto-cjk fonts-noto-core \
+	imagemagick
+
+.PHONY: all deps deps-run deps-test deps-deb deps-web configure build run deb deb-configure clang test \
+	asan tsan fuzz soak bench levels format clean web web-run web-test
 
 all: build
 
@@ -60,6 +70,8 @@ deps-deb:
 	$(call install_missing,$(DEB_PACKAGES))
 deps-test:
 	$(call install_missing,$(TEST_PACKAGES))
+deps-web:
+	$(call install_missing,$(WEB_PACKAGES))
 deps: deps-test
 
 # The tests are built and warnings are errors in the project's own build; a later plain configure
@@ -106,6 +118,7 @@ test: build
 	$(MAKE) --no-print-directory asan
 	$(MAKE) --no-print-directory tsan
 	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10
+	$(MAKE) --no-print-directory web-test
 
 asan: deps-test
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBT_SANITIZE=ON \
@@ -142,9 +155,9 @@ soak: deps-test
 		$(if $(SEED),--seed $(SEED)) $(if $(COMMANDS),--commands $(COMMANDS))
 
 # Every benchmark, each figure judged against its target; fails when one is missed.
-bench: build
+bench: build web
 	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
-	bench/run.sh $(BUILD)
+	BT_WEB_SITE=$(abspath $(WEB_BUILD)) bench/run.sh $(BUILD)
 
 # Every level played by both built-in players with 40 seeds, held to the curve's targets.
 levels: build
@@ -152,8 +165,20 @@ levels: build
 	tools/levels/check_levels.py $(BUILD)/level_check --jobs $(JOBS) \
 		--outside-log $(BUILD)/levels-outside.txt
 
+web: deps-web
+	web/build.sh $(WEB_BUILD) $(WEB_DEPS) $(JOBS)
+
+web-run: web
+	$(WEB_PYTHON) web/serve.py $(WEB_BUILD) $(WEB_PORT)
+
+# The shipped fonts hold every text, and the browser build is played in headless Chromium
+# against web-run's server (tests/web).
+web-test: web
+	$(WEB_PYTHON) tests/web/check_fonts.py $(WEB_BUILD)/fonts assets/texts
+	$(WEB_PYTHON) tests/web/play_test.py $(WEB_BUILD)
+
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(CLANG_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(CLANG_BUILD) $(WEB_BUILD)

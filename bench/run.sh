@@ -124,6 +124,11 @@ section "window town: four buildings producing against the reference scene, then
 on_screen "$here/window/town.sh" "$bench" 3 4 || failed "window town"
 # --- end of the town's income ------------------------------------------------------------------
 
+# --- the browser build ------------------------------------------------------------------------
+section "web build in headless Chromium (SwiftShader, 540 x 960), beside the desktop's figures"
+"$here/web/web.sh" "${BT_WEB_SITE:-$build/../build-web}" || failed "web build"
+# --- end of the browser build -----------------------------------------------------------------
+
 section "all targets (the bench took $SECONDS s)"
 cat "$BENCH_VERDICTS"
 ! grep -q '^MISSED' "$BENCH_VERDICTS"

@@ -9,11 +9,18 @@
 namespace bt {
 
 namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHasWorker = false;
+#else
+constexpr bool kHasWorker = true;
+#endif
 // Frame times are sums of float steps: 30 frames of 1/60 s must count as the 0.5 s they are.
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-AdNetworkImpl::AdNetworkImpl() : worker_([this] { WorkerLoop(); }) {}
+AdNetworkImpl::AdNetworkImpl() {
+    if (kHasWorker) worker_ = std::thread([this] { WorkerLoop(); });
+}
 
 AdNetworkImpl::~AdNetworkImpl() {
     Stop();
@@ -34,18 +41,24 @@ void AdNetworkImpl::WorkerLoop() {
     for (;;) {
         workerWake_.wait(lock, [this] { return stopping_ || NextDue() != jobs_.end(); });
         if (stopping_) return;
-        auto next = NextDue();
-        Job job = std::move(*next);
-        jobs_.erase(next);
-        ++answering_;
-        lock.unlock();
-        job.answer();
-        // Released here, before the pump hears it is done, so nothing it holds outlives the pump.
-        job.answer = nullptr;
-        lock.lock();
-        --answering_;
+        AnswerNext(lock);
         answered_.notify_all();
     }
+}
+
+bool AdNetworkImpl::AnswerNext(std::unique_lock<std::mutex>& lock) {
+    auto next = NextDue();
+    if (next == jobs_.end()) return false;
+    Job job = std::move(*next);
+    jobs_.erase(next);
+    ++answering_;
+    lock.unlock();
+    job.answer();
+    // Released here, before the pump hears it is done, so nothing it holds outlives the pump.
+    job.answer = nullptr;
+    lock.lock();
+    --answering_;
+    return true;
 }
 
 std::vector<AdNetworkImpl::Job>::iterator AdNetworkImpl::NextDue() {
@@ -110,7 +123,10 @@ void AdNetworkImpl::Pump(double now) {
         ++pumps_;
         // Most frames have nothing due: waking the worker only to find that out would cost two
         // thread switches a frame.
-        if (answering_ > 0 || NextDue() != jobs_.end()) {
+        if (!kHasWorker) {
+            while (AnswerNext(lock)) {
+            }
+        } else if (answering_ > 0 || NextDue() != jobs_.end()) {
             workerWake_.notify_one();
             answered_.wait(lock, [this] { return answering_ == 0 && NextDue() == jobs_.end(); });
         }

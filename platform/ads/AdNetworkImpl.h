@@ -19,6 +19,8 @@ class AdOverlay;
 // requests once they are due, the queue of work for the frame thread, and the full-screen ad on
 // screen. A request is never answered between frames: it waits for a later pump whose time has
 // reached its due time, and that pump waits for the answer, so runs are the same every time.
+// A build without threads (the browser page) has no worker: the pump answers what is due itself,
+// at the same moment the worker would have.
 class AdNetworkImpl {
   public:
     AdNetworkImpl();
@@ -63,6 +65,8 @@ class AdNetworkImpl {
     };
 
     void WorkerLoop();
+    // Takes the next due job out and runs its answer outside the lock; false when none is due.
+    bool AnswerNext(std::unique_lock<std::mutex>& lock);
     void AddJob(double delay, std::function<void()> answer);
     [[nodiscard]] std::vector<Job>::iterator NextDue();
     void Pay();

@@ -85,7 +85,7 @@ class LayersCheckTest(unittest.TestCase):
              " (only platform/physics may)"),
             ("platform/ui/Text.cpp", "#include <SDL_ttf.h>\n",
              "platform/ui/Text.cpp:1 includes <SDL_ttf.h>, which layer platform/ui may not"
-             " include (only platform/backend/sdl may)"),
+             " include (only platform/backend/sdl, platform/backend/web may)"),
             ("platform/net/Socket.cpp", "",
              "platform/net/Socket.cpp: belongs to no layer of layers.txt; give its folder a line"),
         ]

@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 
-// alsa-lib 1.2.8 declares snd_lib_error_set_local past the end of its extern "C" block.
+// alsa-lib 1.2.8 declares snd_lib_error_set_local past the end of its extern "C" block. A
+// browser has no ALSA: the page's Web Audio is SDL's device there.
+#ifndef __EMSCRIPTEN__
 extern "C" {
 #include <alsa/error.h>
 }
+#endif
 
 #include "platform/backend/sdl/SdlMixer.h"
 
@@ -48,7 +51,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 namespace {
+#ifndef __EMSCRIPTEN__
 void DropAlsaMessage(const char*, int, const char*, int, const char*, va_list) {}
+#endif
 
 // Opens the device, or prints why not and leaves it closed. Touches no state of the device.
 bool OpenMixer() {
@@ -61,11 +66,15 @@ bool OpenMixer() {
     // Without a sound card ALSA prints every step of its failed search for one, eight lines that
     // say no more than SDL's error below. Its handler for this thread alone drops them: what the
     // mixer's own thread reports later, once playing, still comes through.
+#ifndef __EMSCRIPTEN__
     snd_local_error_handler_t alsaHandler = snd_lib_error_set_local(DropAlsaMessage);
+#endif
     bool opened =
         SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         mixer->OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkSize) == 0;
+#ifndef __EMSCRIPTEN__
     snd_lib_error_set_local(alsaHandler);
+#endif
     if (opened) return true;
     std::fprintf(stderr, "bricktown: no audio device, playing silently (%s)\n", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,6 +1,8 @@
 #include "platform/backend/sdl/SdlFontLibrary.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +10,13 @@
 namespace bt {
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// A browser has no fontconfig: the page ships the faces, cut down to the glyphs of the game's
+// texts, at fixed places of its file system.
+constexpr std::array<const char*, 4> kPageFonts{
+    "/fonts/NotoSansCJKsc-Regular.otf", "/fonts/NotoSansCJKsc-Bold.otf",
+    "/fonts/NotoSansArabic-Regular.ttf", "/fonts/NotoSansArabic-Bold.ttf"};
+#else
 struct FaceQuery {
     const char* family;
     int weight;
@@ -17,6 +26,7 @@ constexpr std::array<FaceQuery, 4> kFaces{{{"Noto Sans CJK SC", FC_WEIGHT_REGULA
                                            {"Noto Sans CJK SC", FC_WEIGHT_BOLD},
                                            {"Noto Sans Arabic", FC_WEIGHT_REGULAR},
                                            {"Noto Sans Arabic", FC_WEIGHT_BOLD}}};
+#endif
 }  // namespace
 
 void SdlFontLibrary::OpenInBackground() {
@@ -61,6 +71,10 @@ const SdlFontLibrary::FontFile* SdlFontLibrary::Locate(FontFace face) {
     auto i = static_cast<size_t>(face);
     if (located_[i]) return files_[i] && !broken_[i] ? &*files_[i] : nullptr;
     located_[i] = true;
+#ifdef __EMSCRIPTEN__
+    files_[i] = FontFile{kPageFonts[i], 0};
+    return &*files_[i];
+#else
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFaces[i].family));
     FcPatternAddInteger(pattern, FC_WEIGHT, kFaces[i].weight);
@@ -80,6 +94,7 @@ const SdlFontLibrary::FontFile* SdlFontLibrary::Locate(FontFace face) {
     }
     if (match) FcPatternDestroy(match);
     return files_[i] ? &*files_[i] : nullptr;
+#endif
 }
 
 FontPtr SdlFontLibrary::Open(FontFace face, int pixelSize) {

@@ -1,0 +1,6 @@
+#include "app/web/WebRun.h"
+
+int main(int argc, char** argv) {
+    bt::StartWebRun(argc, argv);
+    return 0;
+}
