@@ -88,8 +88,7 @@ int RunLauncher(int argc, char** argv) {
     }
     // An empty folder would quietly be the real saves, the very thing a test run keeps away from.
     if (dataDir && dataDir->empty()) {
-        std::cerr << "bricktown: --data-dir needs a directory
-";
+        std::cerr << "bricktown: --data-dir needs a directory\n";
         return 2;
     }
     // A window with no size asked for fits the screen it opens on.
