@@ -6,6 +6,7 @@
 #include "level/GameBtnManager.h"
 #include "level/LevelState.h"
 #include "level/PersonPlayer.h"
+#include "level/PlankMove.h"
 #include "level/WallFold.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -40,8 +41,12 @@ void BuiltInPlayer::Update() {
     if (!level || !menus || !menus->plate) return;
     if (level_.get() != level) {
         level_ = level;
-        launched_ = fingerDown_ = false;
-        settleFrames_ = kSettleFrames;
+        // Taking over a level already in play, the player picks up the paddle at once; a wait
+        // for the opening panels would let the ball in flight drop.
+        const PlankMove* paddle = PlankMove::Instance;
+        launched_ = paddle && paddle->isPlaying;
+        fingerDown_ = false;
+        settleFrames_ = launched_ ? 0 : kSettleFrames;
         Restart();
     }
     if (settleFrames_ > 0) {

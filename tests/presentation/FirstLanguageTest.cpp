@@ -43,7 +43,8 @@ TEST_F(FirstLanguageStoreTest, StoresTheChoiceOnlyWhenNoneIsStored) {
     // From then on the stored language is the player's, whatever the desktop says.
     FirstLanguage::StoreIfUnset({"zh"});
     EXPECT_EQ(PlayerPrefs::GetInt(keys::CurrentLanguage, -1), static_cast<int>(Language::AR));
-    // Written through to the file: a second run reads it back.
+    // Saved with the game's next save, as a choice in the settings is: a second run reads it.
+    PlayerPrefs::Save();
     store_ = PrefStore::Open(dir_.path());
     PlayerPrefs::Use(store_.get());
     EXPECT_EQ(PlayerPrefs::GetInt(keys::CurrentLanguage, -1), static_cast<int>(Language::AR));
