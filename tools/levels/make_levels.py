@@ -198,7 +198,7 @@ def cost(level, played, exact=True):
     """How far a measured field is from a level's targets; large when it breaks a rule."""
     person, stars = targets(level)
     c = ((played["person_wins"] - person) / 8) ** 2 + ((played["auto_stars"] - stars) / 0.25) ** 2
-    winnable = 90 if is_boss(level) else 100  # a boss may be lost to the clock now and then
+    winnable = 93 if is_boss(level) else 100  # a boss may be lost to the clock now and then
     if played["auto_wins"] < winnable or played["person_early"] > 5 or not played["auto_clear"]:
         c += BROKEN
     elif not is_boss(level) and (played["auto_clear"] > 200 or played["auto_stars"] < 1.5):
