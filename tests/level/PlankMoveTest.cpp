@@ -338,10 +338,11 @@ TEST_F(PlankMoveTest, NoBallLeavesTheArenaWhateverTheBoardDoes) {
         Catch(Prop_Type::LongBoard, {side * 3.6f, PaddleY() + 0.1f, 0});
         everyBallInside("caught beyond the wall");
         // A ball struck so hard that it crossed the lose area between two steps is out.
-        GameObject& shoved = Templates::Instantiate("ball", {side * 1.0f, -6.5f, 0});
-        shoved.GetComponent<Rigidbody2D>()->SetVelocity({0, -10});
+        GameObject& below = Templates::Instantiate("ball", {side * 1.0f, -6.5f, 0});
+        below.GetComponent<Rigidbody2D>()->SetVelocity({0, -10});
+        Weak<GameObject> shoved = &below;
         Frames(1);
-        EXPECT_TRUE(shoved.isDestroyed()) << "a ball below the lose area is out";
+        EXPECT_EQ(shoved.get(), nullptr) << "a ball below the lose area is out";
         for (const Sweep& c : sweeps) {
             fresh();
             Down(PaddleX(), PaddleY());
