@@ -1,8 +1,10 @@
 #include "platform/backend/sdl/SdlWindowSize.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
+#include <string>
 
 namespace bt::SdlWindowSize {
 
@@ -19,10 +21,13 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::optional<float> Number(std::string_view text) {
+    // Read in the classic locale, whatever the process's: X resources write a point. (The web
+    // build's C++ library has no floating-point from_chars.)
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    char rest = 0;
+    if (!(in >> value) || in >> rest || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 }  // namespace
