@@ -1,7 +1,6 @@
 #include "ads/AdRegistration.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -56,14 +55,13 @@ void AdRegistration::Release() {
 }
 
 void AdRegistration::Pay(AdType type) {
-    // The newest screen first. Reverse iterators rather than views::reverse, which clang 14
-    // cannot compile against libstdc++ 12's ranges.
-    const std::vector<Entry>& entries = Entries();
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+    // Plain iterators and algorithms: the browser build's C++ library has no ranges yet.
+    for (auto it = Entries().rbegin(); it != Entries().rend(); ++it) {
         const Entry& entry = *it;
         Component* screen = Live(entry);
         if (!screen) continue;
-        auto payout = std::ranges::find(entry.payouts, type, [](const auto& p) { return p.first; });
+        auto payout = std::find_if(entry.payouts.begin(), entry.payouts.end(),
+                                   [type](const auto& p) { return p.first == type; });
         if (payout == entry.payouts.end()) continue;
         // A copy: the pay-out may open or close screens, which changes the entries under us.
         Payout pay = payout->second;
@@ -75,8 +73,10 @@ void AdRegistration::Pay(AdType type) {
 std::vector<Button*> AdRegistration::RewardButtons() {
     std::vector<Button*> all;
     for (const Entry& entry : Entries())
-        if (Component* screen = Live(entry))
-            std::ranges::copy(entry.buttons(*screen), std::back_inserter(all));
+        if (Component* screen = Live(entry)) {
+            const std::vector<Button*>& buttons = entry.buttons(*screen);
+            all.insert(all.end(), buttons.begin(), buttons.end());
+        }
     return all;
 }
 

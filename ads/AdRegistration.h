@@ -55,11 +55,12 @@ class AdRegistration {
     template <class Screen>
     static BoundPayouts Bind(Payouts<Screen> payouts) {
         BoundPayouts bound;
-        // The pair whole, not a structured binding: clang 14 cannot capture one.
-        for (const auto& payout : payouts)
-            bound.emplace_back(payout.first, [handler = payout.second](Component& c) {
-                (static_cast<Screen&>(c).*handler)();
-            });
+        // No structured binding: clang before 16 (the browser build's) cannot capture one.
+        for (const auto& payout : payouts) {
+            auto handler = payout.second;
+            bound.emplace_back(payout.first,
+                               [handler](Component& c) { (static_cast<Screen&>(c).*handler)(); });
+        }
         return bound;
     }
     AdRegistration(Component& screen, ButtonsOf buttons, BoundPayouts payouts);
