@@ -38,7 +38,7 @@ def first_run(page, shots, texts):
     page.screenshot(shots / "town.png")
     check_not_blank(shots / "town.png")
     expect(page.object("hand")["active"], "a first run shows the tutorial's pointer")
-    expect(page.object("Set/caption").get("text") == texts.get("en", "settings"),
+    expect(page.object("SetSpot/caption").get("text") == texts.get("en", "settings"),
            "the first run speaks the browser's language (English)")
 
     page.tap_object("Cheese")
@@ -85,7 +85,7 @@ def reload_keeps_progress(page):
 
 
 def language_switch(page, shots, texts):
-    english = page.object("Set/caption").get("text")
+    english = page.object("SetSpot/caption").get("text")
     page.tap_object("Set")
     page.wait_active("set", 5)
     page.tap_object("Right")
@@ -93,7 +93,7 @@ def language_switch(page, shots, texts):
                   f"['CurrentLanguage', -1]) === 0", 5)
     page.tap_object("SetClose")
     page.wait_inactive("set", 5)
-    chinese = page.object("Set/caption").get("text")
+    chinese = page.object("SetSpot/caption").get("text")
     expect(english == texts.get("en", "settings") and chinese == texts.get("zh", "settings"),
            f"the settings switch the texts from English to Chinese ({english} -> {chinese})")
     page.screenshot(shots / "town-chinese.png")
