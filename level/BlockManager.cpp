@@ -14,10 +14,9 @@
 #include "presentation/AudioManager.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
+#include "state/Wallet.h"
 
 namespace bt {
-
-namespace {}
 
 void BlockManager::Start() {
     blocks = static_cast<int>(gameObject().childCount());
@@ -30,7 +29,7 @@ void BlockManager::BlockGetDestroy() {
     const UIManager& ui = *UIManager::Instance;
     DataManager& data = *DataManager::Instance;
     PrefTransaction win;
-    PlayerPrefs::SetInt(keys::Star, SaturatingAdd(data.ReadStarData(), ui.starNum));
+    Wallet::Add(Balance::Star, ui.starNum);
     int level = data.ReadLevelData();
     if (IntroducedKind(level)) PlayerPrefs::SetInt(IndexedKey(keys::Prop, ui.num + 1), 1);
     PlayerPrefs::SetInt(keys::Level, SaturatingAdd(level, 1));

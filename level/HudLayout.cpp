@@ -25,6 +25,7 @@
 #include "presentation/SceneKit.h"
 #include "presentation/Up.h"
 #include "state/DataManager.h"
+#include "state/TimeText.h"
 
 namespace bt {
 
@@ -65,8 +66,8 @@ void BuildTopBar(RectTransform& root, UIManager& hud, int level) {
     AddLabel("levelTitle", bar, "", 40, Palette::kCocoa, {0.1f, 0.83f}, {180, 52}, {}, "level");
     AddLabel("levelNum", bar, std::to_string(level), 64, Palette::kInk, {0.1f, 0.6f}, {180, 80});
 
-    hud.time = &AddLabel("time", bar, UIManager::Clock(hud.TimeLimit()), 80, Palette::kInk,
-                         kClockAt, kClockSize);
+    hud.time = &AddLabel("time", bar, MinutesSeconds(hud.TimeLimit()), 80, Palette::kInk, kClockAt,
+                         kClockSize);
     hud.time->bold = true;
     hud.time->wrap = false;
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <limits>
 #include <string_view>
 
 #include "level/GameBtnManager.h"
@@ -21,12 +19,13 @@
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 #include "state/Production.h"
+#include "state/TimeBonus.h"
+#include "state/TimeText.h"
 
 namespace bt {
 
 namespace {
 
-constexpr std::string_view kGameTime = "GameTime";
 constexpr float kTwoStarsBelow = 0.65f;
 constexpr float kOneStarBelow = 0.3f;
 constexpr float kStarLeaveTime = 0.5f;
@@ -46,7 +45,7 @@ const std::string& Picture(const std::vector<std::string>& table, int skin) {
 
 float UIManager::TimeLimit() const {
     // A damaged bonus below -300 s leaves the level no time at all, never less.
-    return std::max(0.0f, totalTime + static_cast<float>(PlayerPrefs::GetInt(kGameTime, 0)));
+    return std::max(0.0f, totalTime + static_cast<float>(TimeBonus::Seconds()));
 }
 
 void UIManager::Start() {
@@ -128,32 +127,15 @@ void UIManager::LoseStarsDownTo(int left) {
     }
 }
 
-std::string UIManager::Clock(float seconds) {
-    // Held to what an int counts: the time left may be nothing yet, or a bonus beyond it.
-    constexpr float kBeyondInt = 2147483648.0f;
-    int whole = 0;
-    if (seconds >= kBeyondInt) {
-        whole = std::numeric_limits<int>::max();
-    } else if (seconds > 0) {
-        whole = static_cast<int>(seconds);
-    }
-    std::array<char, 16> label{};
-    std::snprintf(label.data(), label.size(), "%02d:%02d", whole / 60, whole % 60);
-    return label.data();
-}
-
 void UIManager::ShowTime() {
-    time->text = Clock(timer);
+    time->text = MinutesSeconds(timer);
 }
 
 void UIManager::PayIncome() {
     DataManager& data = *DataManager::Instance;
     for (Build build : kPayOrder)
-        if (ProductionFlag(data, build)) {
-            int income = PlayerPrefs::GetInt(BuildKey(build, "Income"), 1);
-            PlayerPrefs::SetInt(keys::Coin, SaturatingAdd(data.ReadCoinData(), income));
-            levelCoins = SaturatingAdd(levelCoins, income);
-        }
+        if (ProductionFlag(data, build))
+            levelCoins = SaturatingAdd(levelCoins, bt::PayIncome(build));
 }
 
 }  // namespace bt

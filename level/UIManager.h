@@ -44,8 +44,6 @@ class UIManager : public InstanceSlot<UIManager> {
 
     // This level's limit in seconds: the base plus the town's stored bonus, never below 0.
     [[nodiscard]] float TimeLimit() const;
-    // "mm:ss" of the whole seconds in `seconds`, as many minutes as it takes; 00:00 for no time.
-    [[nodiscard]] static std::string Clock(float seconds);
 
   private:
     // Takes away every star above `left` that is still up; stars never come back in a level.

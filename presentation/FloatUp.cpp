@@ -3,14 +3,11 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Saturating.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
-#include "state/DataManager.h"
-#include "state/PrefKeys.h"
 #include "state/Production.h"
+#include "state/Wallet.h"
 
 namespace bt {
 
@@ -21,15 +18,12 @@ constexpr float kRiseTo = 320;  // canvas units above the building's centre
 
 void FloatUp::Start() {
     text = gameObject().GetComponent<Text>();
-    const DataManager& data = *DataManager::Instance;
-    // A pop-up under anything but a building floats away without paying.
-    if (GameObject* parent = gameObject().parent())
-        if (auto build = BuildNamed(parent->name)) {
-            int income = PlayerPrefs::GetInt(BuildKey(*build, "Income"), 1);
-            text->text = "+" + std::to_string(income);
-            PlayerPrefs::SetInt(keys::Coin, SaturatingAdd(data.ReadCoinData(), income));
-        }
-    if (coinNum) coinNum->text = std::to_string(data.ReadCoinData());
+    if (payer) {
+        text->text = "+" + std::to_string(PayIncome(*payer));
+    } else {
+        // Paying nothing still shows the coin counter afresh, as every pop-up does.
+        Wallet::Add(Balance::Coin, 0);
+    }
 
     GameObject& self = gameObject();
     textFade = DOFade(*text, 0, kLifetime)

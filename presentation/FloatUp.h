@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Component.h"
 #include "platform/tween/TweenHandle.h"
+#include "state/Build.h"
 
 namespace bt {
 
@@ -9,12 +12,13 @@ class Text;
 
 // The income pop-up: a "+N" label spawned under a town building that pays the building's income
 // into the coins the moment it starts, then rises and fades for a second and removes itself.
+// Which building pays is told by whoever spawns it; one told none pays nothing.
 class FloatUp : public Component {
   public:
     Text* text = nullptr;  // its own label
     TweenHandle textFade;
     TweenHandle textMove;
-    Text* coinNum = nullptr;  // the town's coin counter, shown afresh when the pop-up pays
+    std::optional<Build> payer;
 
     void Start() override;
     // Replays the fade and the rise from their start.

@@ -1,19 +1,16 @@
 #include "presentation/Up.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/core/GameObject.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "state/TimeBonus.h"
 
 namespace bt {
 
 namespace {
-constexpr std::string_view kGameTime = "GameTime";
-constexpr std::string_view kCount = "Count";  // building upgrades made so far
 constexpr float kShowTime = 1.5f;
 
 TweenHandle Prepared(TweenHandle tween) {
@@ -23,7 +20,7 @@ TweenHandle Prepared(TweenHandle tween) {
 
 void Up::Awake() {
     text = gameObject().GetComponent<Text>();
-    text->text = "+" + std::to_string(PlayerPrefs::GetInt(kGameTime, 0));
+    text->text = "+" + std::to_string(TimeBonus::Seconds());
     GameObject& self = gameObject();
     textFade = Prepared(DOFade(*text, 0, kShowTime));
     textScale = Prepared(DOScale(transform(), 0, kShowTime));
@@ -33,7 +30,7 @@ void Up::Awake() {
 }
 
 void Up::Start() {
-    if (PlayerPrefs::GetInt(kCount, 0) <= 0) {
+    if (TimeBonus::Upgrades() <= 0) {
         text->text.clear();
         return;
     }

@@ -7,6 +7,7 @@
 #include "state/NumberedSprites.h"
 #include "state/PrefKeys.h"
 #include "state/PropTexts.h"
+#include "state/Wallet.h"
 
 namespace bt {
 namespace {
@@ -50,13 +51,13 @@ void DataManager::Start() {
 }
 
 int DataManager::ReadCoinData() const {
-    return PlayerPrefs::GetInt(keys::Coin, 0);
+    return Wallet::Get(Balance::Coin);
 }
 int DataManager::ReadPowerData() const {
-    return PlayerPrefs::GetInt(keys::Power, 10);
+    return Wallet::Get(Balance::Power);
 }
 int DataManager::ReadStarData() const {
-    return PlayerPrefs::GetInt(keys::Star, 0);
+    return Wallet::Get(Balance::Star);
 }
 int DataManager::ReadLevelData() const {
     // A number with no level file behind it reads as the first level, so the game goes on.

@@ -7,8 +7,8 @@
 #include "platform/clock/DateNumber.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefTransaction.h"
-#include "state/DataManager.h"
 #include "state/PrefKeys.h"
+#include "state/Wallet.h"
 
 namespace bt::Energy {
 
@@ -31,17 +31,18 @@ void SaveLeft(double seconds) {
 
 }  // namespace
 
+std::string Label(int energy) {
+    return std::to_string(energy) + "/" + std::to_string(kFull);
+}
+
 bool TrySpend() {
-    int energy = DataManager::Instance->ReadPowerData();
-    if (energy <= 0) return false;
-    PlayerPrefs::SetInt(keys::Power, energy - 1);
-    return true;
+    return Wallet::Spend(Balance::Power, 1);
 }
 
 void Refill() {
     PrefTransaction refill;
     PlayerPrefs::SetFloat(keys::RecoveryTime, kFullRecovery);
-    PlayerPrefs::SetInt(keys::Power, kFull);
+    Wallet::Fill(Balance::Power, kFull);
 }
 
 float RecoveryLeft() {
@@ -55,6 +56,14 @@ float CountDown(float step) {
         Milliseconds(RecoveryLeft()) * kMillisecond - Milliseconds(step) * kMillisecond;
     SaveLeft(left);
     return static_cast<float>(left);
+}
+
+std::optional<float> Tick(float step) {
+    if (Wallet::Get(Balance::Power) > 0) return std::nullopt;
+    const float shown = RecoveryLeft();
+    if (CountDown(step) > 0) return shown;
+    Refill();
+    return std::nullopt;
 }
 
 void TakeOffTimeAway(double seconds) {

@@ -15,6 +15,9 @@ inline constexpr std::string_view Level = "Level";
 inline constexpr std::string_view RecoveryTime = "RecoveryTime";
 // The moment the app last left, or up to which a running countdown has been counted.
 inline constexpr std::string_view LastTime = "LastTime";
+// The level time bonus in seconds, and the building upgrades that grew it.
+inline constexpr std::string_view GameTime = "GameTime";
+inline constexpr std::string_view Count = "Count";
 inline constexpr std::string_view PlateSkin = "PlateSkin";
 inline constexpr std::string_view BackgroundSkin = "BackgroundSkin";
 inline constexpr std::string_view CurrentLanguage = "CurrentLanguage";

@@ -4,6 +4,7 @@
 
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/DataManager.h"
+#include "state/Wallet.h"
 
 namespace bt {
 
@@ -17,6 +18,16 @@ bool& ProductionFlag(DataManager& data, Build build) {
         &DataManager::isBread, &DataManager::isHamburger, &DataManager::isCheese,
         &DataManager::isSugar};
     return data.*kFlags[static_cast<size_t>(build)];
+}
+
+int IncomeOf(Build build) {
+    return PlayerPrefs::GetInt(BuildKey(build, "Income"), 1);
+}
+
+int PayIncome(Build build) {
+    int income = IncomeOf(build);
+    Wallet::Add(Balance::Coin, income);
+    return income;
 }
 
 std::optional<Build> BuildNamed(std::string_view name) {

@@ -17,6 +17,10 @@ class DataManager;
 [[nodiscard]] bool IsProducing(Build build);
 // The data holder's in-memory production flag of `build`.
 [[nodiscard]] bool& ProductionFlag(DataManager& data, Build build);
+// What the building pays each second it produces: its saved income, 1 before any upgrade.
+[[nodiscard]] int IncomeOf(Build build);
+// Pays one second of the building's income into the coins and gives what was paid.
+int PayIncome(Build build);
 // The building whose scene objects carry `name` ("Bread" ...), if any.
 [[nodiscard]] std::optional<Build> BuildNamed(std::string_view name);
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "state/Build.h"
+#include "state/Wallet.h"
 
 namespace bt {
 
 // What building or upgrading one of the town's buildings costs.
-struct BuildPrice {
-    int coin = 0;
-    int star = 0;
-};
+using BuildPrice = Wallet::Amount;
 
 // The one-off price of putting the building up; Cheese, the tutorial's building, is free.
 [[nodiscard]] BuildPrice BuildCost(Build build);

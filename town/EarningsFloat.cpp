@@ -6,10 +6,8 @@
 #include "ads/AdMiddleware.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/core/Saturating.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Screen.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Canvas.h"
@@ -17,8 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "presentation/AudioManager.h"
-#include "state/DataManager.h"
-#include "state/PrefKeys.h"
+#include "state/Wallet.h"
 #include "town/CanvasPoint.h"
 
 namespace bt {
@@ -110,9 +107,7 @@ void EarningsFloat::Income() {
     if (coins >= kAdFromCoins && Random::Range(0, 9) >= kAdFromDraw && ads && ads->AdIsLoaded())
         ads->ShowInterstitialAd();
 
-    const DataManager& data = *DataManager::Instance;
-    PlayerPrefs::SetInt(keys::Coin, SaturatingAdd(data.ReadCoinData(), coins));
-    if (coinNum) coinNum->text = std::to_string(data.ReadCoinData());
+    Wallet::Add(Balance::Coin, coins);
 
     Text& label = *shown.GetComponentInChildren<Text>();
     label.text = "+" + std::to_string(coins);

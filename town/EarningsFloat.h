@@ -21,7 +21,6 @@ class EarningsFloat : public Component {
     GameObject* bubble = nullptr;           // the bubble's picture, hidden when it is tapped
     std::string incomeText = "incomeText";  // template of the "+N" shown when collected
     GameObject* coin = nullptr;             // the coin counter's icon, where the coins fly
-    Text* coinNum = nullptr;                // the coin counter
 
     void Start() override;
     void Update() override;

@@ -12,7 +12,6 @@
 #include "state/Production.h"
 #include "town/CanvasPoint.h"
 #include "town/EarningsFloat.h"
-#include "town/MainBtnManager.h"
 
 namespace bt {
 
@@ -33,10 +32,9 @@ bool Reached(float clock, float period) {
 
 void Income::Awake() {
     times = Random::Range(kLeastBubbleWait, kMostBubbleWait);
-    auto build = BuildNamed(gameObject().name);
-    if (!build || !IsProducing(*build)) return;
+    if (!IsProducing(build)) return;
     if (ani) ani->SetTrigger("work");
-    ProductionFlag(*DataManager::Instance, *build) = true;
+    ProductionFlag(*DataManager::Instance, build) = true;
 }
 
 void Income::FixedUpdate() {
@@ -57,8 +55,7 @@ void Income::FixedUpdate() {
 void Income::PopUp() {
     GameObject& popUp = Templates::Instantiate(income, {}, &gameObject());
     popUp.transform().SetLocalPosition({0, kPopUpFrom, 0});
-    if (MainBtnManager::Instance)
-        popUp.GetComponent<FloatUp>()->coinNum = MainBtnManager::Instance->coinNum;
+    popUp.GetComponent<FloatUp>()->payer = build;
 }
 
 void Income::ReleaseBubble() {
@@ -76,7 +73,6 @@ void Income::ReleaseBubble() {
     DOScale(t, 1, kBubbleGrowTime).SetEase(Ease::Linear);
     auto& drift = *bubble.GetComponent<EarningsFloat>();
     drift.coin = coin;
-    if (MainBtnManager::Instance) drift.coinNum = MainBtnManager::Instance->coinNum;
     bubbles_.emplace_back(&drift);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "state/Build.h"
 
 namespace bt {
 
@@ -27,6 +28,7 @@ class Income : public Component {
     std::string coinImg = "coinImg";    // template of the collect bubble
     GameObject* coinManager = nullptr;  // the layer bubbles drift in
     GameObject* coin = nullptr;         // the coin counter's icon, where collected coins fly
+    Build build = Build::Bread;         // the building that earns, told by its builder
 
     void Awake() override;
     void FixedUpdate() override;

@@ -79,14 +79,15 @@ void Register(const std::string& name, Templates::Factory factory) {
 
 }  // namespace
 
-void AddIncome(RectTransform& root, const std::vector<GameObject*>& buildings, GameObject& coin) {
+void AddIncome(RectTransform& root, const std::vector<Earner>& buildings, GameObject& coin) {
     Register("income", IncomePopUp);
     Register("coinImg", CollectBubble);
     Register("incomeText", CollectedText);
 
     RectTransform& layer = SceneKit::Place("coinManager", root, {0.5f, 0.5f}, {0, 0});
     layer.SetAnchorsStretch();
-    for (GameObject* building : buildings) {
+    for (const Earner& earner : buildings) {
+        GameObject* building = earner.look;
         // A building whose look already has its clips (the holder of its picture) works by them.
         auto* animator = building->GetComponent<Animator>();
         if (!animator && building->parent())
@@ -94,6 +95,7 @@ void AddIncome(RectTransform& root, const std::vector<GameObject*>& buildings, G
         if (!animator) animator = &building->AddComponent<Animator>();
         if (!animator->HasTrigger("work")) animator->AddTrigger("work", Working);
         auto& income = building->AddComponent<Income>();
+        income.build = earner.build;
         income.ani = animator;
         income.coinManager = &layer.gameObject();
         income.coin = &coin;

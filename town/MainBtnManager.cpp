@@ -1,6 +1,6 @@
 #include "town/MainBtnManager.h"
 
-#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "ads/AdMiddleware.h"
@@ -26,7 +26,9 @@
 #include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
-#include "state/PrefKeys.h"
+#include "state/TimeBonus.h"
+#include "state/Wallet.h"
+#include "town/BalanceCounter.h"
 #include "town/BuildPrices.h"
 #include "town/RewardFlyIn.h"
 #include "town/TownBack.h"
@@ -37,8 +39,6 @@ namespace bt {
 
 namespace {
 constexpr std::string_view kNovice = "Novice";
-constexpr std::string_view kGameTime = "GameTime";
-constexpr std::string_view kCount = "Count";
 constexpr int kCoinAdReward = 300;
 constexpr float kHandTime = 0.5f;
 constexpr float kHandBelow = 20;  // the fingertip rests this far under a button's middle
@@ -75,11 +75,11 @@ std::string Title(Build b) {
 }
 
 int Coins() {
-    return DataManager::Instance->ReadCoinData();
+    return Wallet::Get(Balance::Coin);
 }
 
 int Stars() {
-    return DataManager::Instance->ReadStarData();
+    return Wallet::Get(Balance::Star);
 }
 
 // A price's two marks and its button: the star mark, the coin mark, and whether both hold.
@@ -123,7 +123,6 @@ void MainBtnManager::Start() {
     AdsWrapper* ads = AdsWrapper::_adsWrapper;
     if (ads) ads->ShowBanner();
     hand->gameObject().SetActive(InTutorial());
-    ShowBalances();
     if (TownBalances::Instance) TownBalances::Instance->CountUpSinceLeaving(*coinNum, *starNum);
     BuildTweens();
     RestoreBuildings();
@@ -145,16 +144,6 @@ void MainBtnManager::FixedUpdate() {
 
 bool MainBtnManager::InTutorial() const {
     return PlayerPrefs::GetInt(kNovice, 0) == 0;
-}
-
-void MainBtnManager::ShowBalances() {
-    coinNum->text = std::to_string(Coins());
-    ShowEnergy();
-    starNum->text = std::to_string(Stars());
-}
-
-void MainBtnManager::ShowEnergy() {
-    powerNum->text = std::to_string(DataManager::Instance->ReadPowerData()) + "/10";
 }
 
 void MainBtnManager::BuildTweens() {
@@ -230,17 +219,11 @@ void MainBtnManager::ClosePanel(TweenHandle& closeTween) {
 }
 
 void MainBtnManager::RunCountdown() {
-    if (DataManager::Instance->ReadPowerData() > 0) return;
-    f = Energy::RecoveryLeft();
-    int seconds = static_cast<int>(f);
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
-    powerNum->text = clock;
-    f = Energy::CountDown(Time::fixedDeltaTime);
-    if (f <= 0) {
-        Energy::Refill();
-        ShowEnergy();
-    }
+    std::optional<float> left = Energy::Tick(Time::fixedDeltaTime);
+    if (!left) return;
+    f = *left;
+    if (auto* counter = powerNum->gameObject().GetComponent<BalanceCounter>())
+        counter->ShowCountdown(f);
 }
 
 void MainBtnManager::RefreshAffordable() {
@@ -273,7 +256,6 @@ void MainBtnManager::StartGame() {
         OpenPanel(addPower, addPowerOpenTween);
         return;
     }
-    ShowEnergy();
     Engine::Current().scenes().LoadScene(2);
 }
 
@@ -304,6 +286,7 @@ void MainBtnManager::BuildOpen() {
 
 void MainBtnManager::Building() {
     PrefTransaction building;
+    if (!Wallet::Spend(BuildPrice{coinBuild, starBuild})) return;
     if (InTutorial()) {
         PlayerPrefs::SetInt(kNovice, 1);
         PointHandAt(*startGame);
@@ -314,10 +297,6 @@ void MainBtnManager::Building() {
     PlayerPrefs::SetString(BuildKey(build, "Build"), "true");
     PlayerPrefs::SetString(BuildKey(build, "Builds"), "true");
     BuildClose();
-    PlayerPrefs::SetInt(keys::Coin, Coins() - coinBuild);
-    coinNum->text = std::to_string(Coins());
-    PlayerPrefs::SetInt(keys::Star, Stars() - starBuild);
-    starNum->text = std::to_string(Stars());
 }
 
 void MainBtnManager::BuildClose() {
@@ -352,9 +331,7 @@ void MainBtnManager::Renew(Build _build) {
     int income = PlayerPrefs::GetInt(BuildKey(_build, "Income"), 1);
     incomeOld->text = TownTexts::Income(language, income);
     incomeNew->text = TownTexts::IncomeNext(SaturatingAdd(income, 1));
-    int bonus =
-        SaturatingMulAdd(5, PlayerPrefs::GetInt(kCount, 0), PlayerPrefs::GetInt(kGameTime, 10));
-    gameTime->text = "+" + std::to_string(bonus) + "/s";
+    gameTime->text = "+" + std::to_string(TimeBonus::Next()) + "/s";
     starNumber->text = Times(starUpgrade);
     coinNumber->text = Times(coinUpgrade);
     ShowAffordable(gou1, *levelUp, price);
@@ -362,6 +339,7 @@ void MainBtnManager::Renew(Build _build) {
 
 void MainBtnManager::Upgrade() {
     PrefTransaction upgrade;
+    if (!Wallet::Spend(BuildPrice{coinUpgrade, starUpgrade})) return;
     AdMiddleware* ads = AdMiddleware::_adMiddleware;
     if (Random::Range(0, 9) >= 5 && ads && ads->AdIsLoaded()) ads->ShowInterstitialAd();
     Play("miss");
@@ -369,13 +347,7 @@ void MainBtnManager::Upgrade() {
     std::string incomeKey = BuildKey(build, "Income");
     PlayerPrefs::SetInt(gradeKey, SaturatingAdd(PlayerPrefs::GetInt(gradeKey, 1), 1));
     PlayerPrefs::SetInt(incomeKey, SaturatingAdd(PlayerPrefs::GetInt(incomeKey, 1), 1));
-    int count = PlayerPrefs::GetInt(kCount, 0);
-    PlayerPrefs::SetInt(kGameTime, SaturatingMulAdd(5, count, PlayerPrefs::GetInt(kGameTime, 10)));
-    PlayerPrefs::SetInt(kCount, SaturatingAdd(count, 1));
-    PlayerPrefs::SetInt(keys::Coin, Coins() - coinUpgrade);
-    coinNum->text = std::to_string(Coins());
-    PlayerPrefs::SetInt(keys::Star, Stars() - starUpgrade);
-    starNum->text = std::to_string(Stars());
+    TimeBonus::Grow();
     Renew(build);
 }
 
@@ -398,8 +370,7 @@ void MainBtnManager::AddCoinAd() {
     PrefTransaction reward;
     Play("get");
     CashFlyAni(cashImgTemplate, cashText);
-    PlayerPrefs::SetInt(keys::Coin, SaturatingAdd(Coins(), kCoinAdReward));
-    coinNum->text = std::to_string(Coins());
+    Wallet::Add(Balance::Coin, kCoinAdReward);
     AddCoinClose();
 }
 
@@ -415,7 +386,6 @@ void MainBtnManager::AddPower() {
 void MainBtnManager::AddPowerAd() {
     Play("get");
     Energy::Refill();
-    ShowEnergy();
     CashFlyAni(powerImgTemplate, powerText);
     AddPowerClose();
 }

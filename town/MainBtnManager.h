@@ -169,8 +169,6 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
 
   private:
     [[nodiscard]] bool InTutorial() const;
-    void ShowBalances();
-    void ShowEnergy();
     void BuildTweens();
     void RestoreBuildings();
     void OpenPanel(GameObject* target, TweenHandle& openTween);

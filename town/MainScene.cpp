@@ -95,7 +95,7 @@ void BuildMainScene(Scene&) {
     menus.canvas = &canvas.gameObject();
     RegisterFlyInTemplates(menus);
 
-    std::vector<GameObject*> built;
+    std::vector<Earner> built;
     for (Build build : kBuilds) {
         auto i = static_cast<size_t>(build);
         TownBuilding looks = PlaceBuilding(root, build, kLots[i], menus);
@@ -103,7 +103,7 @@ void BuildMainScene(Scene&) {
         menus.*kBuiltLooks[i] = looks.built;
         menus.buildImgs.emplace_back(BuildingSprite(build));
         // Its picture, named after the building, is what earns; it shows only while built.
-        built.push_back(&looks.built->child(0));
+        built.push_back({build, &looks.built->child(0)});
     }
 
     BuildSideButtons(root, menus);

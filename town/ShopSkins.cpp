@@ -16,7 +16,7 @@
 #include "presentation/AudioManager.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
-#include "town/MainBtnManager.h"
+#include "state/Wallet.h"
 
 namespace bt {
 
@@ -44,11 +44,6 @@ std::string AdProgress(int watched) {
 template <class T>
 T* ChildComponent(GameObject& entry, size_t index) {
     return entry.child(index).GetComponent<T>();
-}
-
-void ShowBalance(Text* MainBtnManager::*counter, int balance) {
-    if (MainBtnManager* town = MainBtnManager::Instance; town && town->*counter)
-        (town->*counter)->text = std::to_string(balance);
 }
 
 }  // namespace
@@ -165,14 +160,10 @@ void ShopSkins::UnlockBtnOnclick() {
     if (n < 1 || static_cast<size_t>(n) > shop.unlockWay.size()) return;
     size_t index = static_cast<size_t>(n - 1);
     int way = shop.unlockWay[index];
-    const DataManager& data = *DataManager::Instance;
     if (way == kByStars || way == kByCoins) {
+        if (!Wallet::Spend(way == kByStars ? Balance::Star : Balance::Coin, shop.price[index]))
+            return;
         AudioManager::Instance->PlaySound("miss");
-        std::string_view key = way == kByStars ? keys::Star : keys::Coin;
-        int balance =
-            (way == kByStars ? data.ReadStarData() : data.ReadCoinData()) - shop.price[index];
-        PlayerPrefs::SetInt(key, balance);
-        ShowBalance(way == kByStars ? &MainBtnManager::starNum : &MainBtnManager::coinNum, balance);
         PlayerPrefs::SetInt(config_.skinKey, n - 1);
         Unlock();
     } else if (way == kByAds && AdMiddleware::_adMiddleware) {

@@ -7,14 +7,12 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/Culture.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Saturating.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
-#include "state/DataManager.h"
-#include "state/PrefKeys.h"
+#include "state/Wallet.h"
 #include "town/SignInBtn.h"
 #include "town/SignInRewards.h"
 
@@ -116,23 +114,17 @@ void SignIn::ShowClaimed() {
 }
 
 void SignIn::Power(int num) {
-    int power = SaturatingAdd(DataManager::Instance->ReadPowerData(), num);
-    PlayerPrefs::SetInt(keys::Power, power);
-    town.power.label->text = std::to_string(power) + "/10";
+    Wallet::Add(Balance::Power, num);
     town.power.flyIn();
 }
 
 void SignIn::Coin(int num) {
-    int coin = SaturatingAdd(DataManager::Instance->ReadCoinData(), num);
-    PlayerPrefs::SetInt(keys::Coin, coin);
-    town.coin.label->text = std::to_string(coin);
+    Wallet::Add(Balance::Coin, num);
     town.coin.flyIn();
 }
 
 void SignIn::Star(int num) {
-    int star = SaturatingAdd(DataManager::Instance->ReadStarData(), num);
-    PlayerPrefs::SetInt(keys::Star, star);
-    town.star.label->text = std::to_string(star);
+    Wallet::Add(Balance::Star, num);
     town.star.flyIn();
 }
 

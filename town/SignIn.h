@@ -22,12 +22,12 @@ struct SignInReward;
 // day 7, starts the cycle over. Entering the town with today unclaimed opens the panel by itself.
 class SignIn : public InstanceSlot<SignIn> {
   public:
-    // One balance of the town: its counter label and the fly-in that lands on it.
+    // One balance of the town: the fly-in that lands on its counter (the counter itself follows
+    // the wallet).
     struct Counter {
-        Text* label = nullptr;
         std::function<void()> flyIn;
     };
-    // What the town screen lends the sign-in: its counters with their fly-ins, and the opening
+    // What the town screen lends the sign-in: its counters' fly-ins, and the opening
     // and closing of the sign-in panel with its backdrop (the town's SignOpen and SignClose).
     struct Town {
         Counter coin;

@@ -13,6 +13,7 @@
 #include "presentation/SceneKit.h"
 #include "presentation/SettingsLayout.h"
 #include "presentation/SettingsPanel.h"
+#include "town/BalanceCounter.h"
 #include "town/MainBtnManager.h"
 #include "town/PropUnlockPanel.h"
 #include "town/ShopScreen.h"
@@ -40,6 +41,14 @@ Text& Counter(RectTransform& bar, const std::string& name, const std::string& ic
     return label;
 }
 
+// A counter on the top bar, which follows the wallet.
+Text* WalletCounter(RectTransform& bar, const std::string& name, const std::string& icon, float x,
+                    Balance balance, GameObject*& landing) {
+    Text& label = Counter(bar, name, icon, x, landing);
+    label.gameObject().AddComponent<BalanceCounter>().balance = balance;
+    return &label;
+}
+
 // A round button of the town with its picture and a caption under it, the two in one spot so
 // the caption has room of its own below the picture.
 void IconButton(const std::string& name, RectTransform& parent, const std::string& icon,
@@ -63,9 +72,12 @@ void Info(RectTransform& panel, const std::string& key, Vec2 anchor) {
 RectTransform& BuildTopBar(RectTransform& root, MainBtnManager& menus) {
     RectTransform& bar = SceneKit::Place("topBar", root, {0.5f, 1}, {1080, 150}, {0, -100});
     bar.gameObject().AddComponent<RtlMirror>();
-    menus.coinNum = &Counter(bar, "coinNum", "sprites/ui/coin.svg", 0.19f, menus.cashText);
-    menus.starNum = &Counter(bar, "starNum", "sprites/ui/gem_star.svg", 0.5f, menus.starText);
-    menus.powerNum = &Counter(bar, "powerNum", "sprites/ui/energy.svg", 0.81f, menus.powerText);
+    menus.coinNum =
+        WalletCounter(bar, "coinNum", "sprites/ui/coin.svg", 0.19f, Balance::Coin, menus.cashText);
+    menus.starNum = WalletCounter(bar, "starNum", "sprites/ui/gem_star.svg", 0.5f, Balance::Star,
+                                  menus.starText);
+    menus.powerNum = WalletCounter(bar, "powerNum", "sprites/ui/energy.svg", 0.81f, Balance::Power,
+                                   menus.powerText);
     SceneKit::AddButton("AddCoinOpen", RectOf(*menus.coinNum->gameObject().parent()),
                         "sprites/town/plus.svg", "", {1, 0.5f}, {84, 84},
                         [&menus] { menus.AddCoinOpen(); }, {-34, 0});
@@ -109,15 +121,14 @@ void BuildAddPower(RectTransform& root, MainBtnManager& menus) {
 }
 
 void BuildSign(RectTransform& root, const DataManager& data, MainBtnManager& menus) {
-    auto counter = [&menus](Text* label, const std::string& icon, GameObject* const& landing) {
-        return SignIn::Counter{label,
-                               [&menus, icon, &landing] { menus.CashFlyAni(icon, landing); }};
+    auto counter = [&menus](const std::string& icon, GameObject* const& landing) {
+        return SignIn::Counter{[&menus, icon, &landing] { menus.CashFlyAni(icon, landing); }};
     };
     SignInPanel panel =
         BuildSignInPanel(root, data,
-                         {counter(menus.coinNum, menus.cashImgTemplate, menus.cashText),
-                          counter(menus.starNum, menus.starImgTemplate, menus.starText),
-                          counter(menus.powerNum, menus.powerImgTemplate, menus.powerText),
+                         {counter(menus.cashImgTemplate, menus.cashText),
+                          counter(menus.starImgTemplate, menus.starText),
+                          counter(menus.powerImgTemplate, menus.powerText),
                           [&menus] { menus.SignOpen(); }, [&menus] { menus.SignClose(); }});
     menus.sign = &panel.sign.gameObject();
     menus.signDayNum = panel.signDayNum;

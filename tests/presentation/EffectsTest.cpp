@@ -9,6 +9,7 @@
 #include "presentation/Delay.h"
 #include "presentation/FloatUp.h"
 #include "presentation/ZoomIn.h"
+#include "state/Production.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/town/IncomeFixture.h"
 #include "town/MainBtnManager.h"
@@ -34,7 +35,8 @@ TEST_F(TownEffectsTest, AnIncomePopUpPaysItsBuildingOnceAtItsStartAndFloatsAway)
         MainBtnManager::Instance->coinNum->text = "stale";
         GameObject& under = GameObject::Create(c.parent, Find("Canvas"));
         GameObject& popUp = Templates::Instantiate("income", {}, &under);
-        popUp.GetComponent<FloatUp>()->coinNum = MainBtnManager::Instance->coinNum;
+        // As the building's income would tell it.
+        popUp.GetComponent<FloatUp>()->payer = BuildNamed(c.parent);
         Frames(1);
         EXPECT_EQ(Coins(), 100 + c.paid);
         EXPECT_EQ(MainBtnManager::Instance->coinNum->text, std::to_string(100 + c.paid));

@@ -19,6 +19,7 @@
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
 #include "tests/level/LevelFixture.h"
+#include "town/BalanceCounter.h"
 #include "town/MainBtnManager.h"
 #include "town/ShopScreen.h"
 
@@ -93,6 +94,8 @@ class ShopFixture : public LevelFixture {
             &SceneKit::AddLabel("coinNum", root, "", 56, Palette::kCocoa, {0.2f, 0.95f}, {200, 90});
         starNum = menus.starNum =
             &SceneKit::AddLabel("starNum", root, "", 56, Palette::kCocoa, {0.5f, 0.95f}, {200, 90});
+        coinNum->gameObject().AddComponent<BalanceCounter>().balance = Balance::Coin;
+        starNum->gameObject().AddComponent<BalanceCounter>().balance = Balance::Star;
         MainBtnManager::Instance = &menus;
         screen = BuildShop(root, data, {townBackground});
         screen.plateTab->onClick.AddListener([this] { ShowShopTab(screen, true); }, "ShopPlate");

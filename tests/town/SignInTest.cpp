@@ -23,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "state/DataManager.h"
+#include "town/BalanceCounter.h"
 #include "town/SignIn.h"
 #include "town/SignInBtn.h"
 #include "town/SignInPanel.h"
@@ -64,8 +65,12 @@ class SignInTest : public ::testing::Test {
         RectTransform& root =
             *UI::CreateCanvas("Canvas").gameObject().GetComponent<RectTransform>();
         auto counter = [&](const std::string& name) {
-            auto& label = UI::Create(name, root).gameObject().AddComponent<Text>();
-            return SignIn::Counter{&label, [this, name] { flights.push_back(name); }};
+            GameObject& label = UI::Create(name, root).gameObject();
+            label.AddComponent<Text>();
+            label.AddComponent<BalanceCounter>().balance = name == "coinNum"   ? Balance::Coin
+                                                           : name == "starNum" ? Balance::Star
+                                                                               : Balance::Power;
+            return SignIn::Counter{[this, name] { flights.push_back(name); }};
         };
         SignIn::Town town{counter("coinNum"), counter("starNum"), counter("powerNum"), {}, {}};
         town.signOpen = [this] {
