@@ -15,7 +15,6 @@
 #include "platform/prefs/PrefTransaction.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -40,6 +39,8 @@ namespace bt {
 namespace {
 constexpr std::string_view kNovice = "Novice";
 constexpr int kCoinAdReward = 300;
+// The first visit builds this one, and nothing else, for free.
+constexpr Build kTutorialBuild = Build::Cheese;
 constexpr float kHandTime = 0.5f;
 constexpr float kHandBelow = 20;  // the fingertip rests this far under a button's middle
 // The level's camera shows 10 world units over the canvas's 1920, so one world unit is 192.
@@ -100,11 +101,6 @@ void RefreshCoins(const std::vector<GameObject*>& marks, Button& button, BuildPr
     }
     marks[1]->SetActive(true);
     if (Stars() >= price.star) button.interactable = true;
-}
-
-GameObject* Selected() {
-    EventSystem* events = EventSystem::current();
-    return events ? events->currentSelectedGameObject() : nullptr;
 }
 
 std::string Times(int amount) {
@@ -231,17 +227,6 @@ void MainBtnManager::RefreshAffordable() {
     if (isLevelUp) RefreshCoins(gou1, *levelUp, {coinUpgrade, starUpgrade});
 }
 
-bool MainBtnManager::PressedBuilding(Build& pressed) const {
-    GameObject* selected = Selected();
-    if (!selected) return false;
-    for (Build b : kBuilds) {
-        if (selected->name != BuildName(b)) continue;
-        pressed = b;
-        return true;
-    }
-    return false;
-}
-
 void MainBtnManager::PointHandAt(const GameObject& target) {
     Vec3 at = target.transform().localPosition();
     at.y -= kHandBelow;
@@ -259,19 +244,15 @@ void MainBtnManager::StartGame() {
     Engine::Current().scenes().LoadScene(2);
 }
 
-void MainBtnManager::BuildOpen() {
+void MainBtnManager::BuildOpen(Build pressed) {
     if (InTutorial()) {
-        GameObject* selected = Selected();
-        if (!selected || selected->name.find("Cheese") == std::string::npos) return;
+        if (pressed != kTutorialBuild) return;
         PointHandAt(buildBtn->gameObject());
     }
     Play("click");
     isBuild = true;
-    Build pressed = build;
-    if (PressedBuilding(pressed)) {
-        build = pressed;
-        index = static_cast<int>(pressed) + 1;
-    }
+    build = pressed;
+    index = static_cast<int>(pressed) + 1;
     BuildPrice price = BuildCost(build);
     coinBuild = price.coin;
     starBuild = price.star;
@@ -307,13 +288,10 @@ void MainBtnManager::BuildClose() {
     ClosePanel(buildCloseTween);
 }
 
-void MainBtnManager::UpgradeOpen() {
+void MainBtnManager::UpgradeOpen(Build pressed) {
     isLevelUp = true;
-    Build pressed = build;
-    if (PressedBuilding(pressed)) {
-        build = pressed;
-        upgradeImg->sprite = buildImgs[static_cast<size_t>(pressed)];
-    }
+    build = pressed;
+    upgradeImg->sprite = buildImgs[static_cast<size_t>(pressed)];
     Renew(build);
     OpenPanel(upgrade, upgradeOpenTween);
 }

@@ -132,11 +132,11 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     // Spends one energy and enters a level; with none left it offers energy instead.
     void StartGame();
 
-    // Buildings. The pressed building is the selected object's name.
-    void BuildOpen();
+    // Buildings: each lot's buttons are bound to their building.
+    void BuildOpen(Build pressed);
     void Building();
     void BuildClose();
-    void UpgradeOpen();
+    void UpgradeOpen(Build pressed);
     void Upgrade();
     void UpgradeClose();
     // Fills the upgrade panel with the building's next grade, its price and its affordability.
@@ -175,8 +175,6 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     void ClosePanel(TweenHandle& closeTween);
     void RunCountdown();
     void RefreshAffordable();
-    // The pressed building, if the selected object is one of them.
-    [[nodiscard]] bool PressedBuilding(Build& pressed) const;
     [[nodiscard]] GameObject* UnbuiltLook(Build b) const;
     [[nodiscard]] GameObject* BuiltLook(Build b) const;
     void PointHandAt(const GameObject& target);

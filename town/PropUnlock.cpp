@@ -1,8 +1,5 @@
 #include "town/PropUnlock.h"
 
-#include <charconv>
-#include <string>
-
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -14,14 +11,9 @@
 namespace bt {
 
 void PropUnlock::OnEnable() {
-    const std::string& entry = gameObject().name;
-    int number = 0;
-    std::from_chars(entry.data(), entry.data() + entry.size(), number);
-    index = number - 1;
     const DataManager& data = *DataManager::Instance;
-    // The key takes the name as written, not the number read from it.
     bool introduced = index >= 0 && static_cast<size_t>(index) < data.ball.size() &&
-                      PlayerPrefs::GetInt(std::string(keys::Prop) + entry, 0) == 1;
+                      PlayerPrefs::GetInt(IndexedKey(keys::Prop, index + 1), 0) == 1;
     unlock->SetActive(!introduced);
     lockBtn->SetActive(introduced);
     if (!introduced) {

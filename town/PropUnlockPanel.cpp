@@ -84,6 +84,7 @@ void AddEntry(RectTransform& content, int number, const Detail& detail) {
                            {0.5f, 0.5f}, kEntrySize, at);
     RectTransform& rect = RectOf(slot);
     auto& entry = slot.gameObject().AddComponent<PropUnlock>();
+    entry.index = number - 1;
     entry.img = &AddFramedPicture("img", rect, "sprites/ui/ball_unknown.svg", {0.5f, 0.7f}, 1.4f);
     entry.unlock = &AddImage("unlock", rect, "sprites/ui/lock_cover.svg", {0.5f, 0.7f}, {144, 144})
                         .gameObject();

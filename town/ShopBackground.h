@@ -24,7 +24,7 @@ class ShopBackground : public InstanceSlot<ShopBackground, ShopSkins> {
     ShopBackground();
 
     void UnlockBackground() { Unlock(); }
-    void UseBackground() { Use(); }
+    void UseBackground(int entry) { Use(entry); }
 };
 
 }  // namespace bt

@@ -23,7 +23,7 @@ class ShopPlate : public InstanceSlot<ShopPlate, ShopSkins> {
     ShopPlate();
 
     void UnlockPlate() { Unlock(); }
-    void UsePlate() { Use(); }
+    void UsePlate(int entry) { Use(entry); }
 };
 
 }  // namespace bt

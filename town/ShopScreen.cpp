@@ -97,14 +97,15 @@ struct EntryStyle {
 
 // Entry `index` of a list: its five children in the order the shop reads them, then the preview.
 void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const EntryStyle& style,
-              const std::string& look, int unlockWay, std::function<void()> use,
+              const std::string& look, int unlockWay, std::function<void(int)> use,
               const std::string& useHandler) {
     int row = static_cast<int>(index) / kColumns;
     int column = static_cast<int>(index) % kColumns;
     Vec2 at{
         static_cast<float>(column - 1) * kColumnStep,
         -(kListPadding + static_cast<float>(row) * (style.height + kRowGap) + style.height / 2)};
-    Image& card = AddImage(std::to_string(index + 1), content, style.card, {0.5f, 1},
+    int number = static_cast<int>(index) + 1;
+    Image& card = AddImage(std::to_string(number), content, style.card, {0.5f, 1},
                            {kEntryWidth, style.height}, at);
     RectTransform& entry = RectOf(card);
     card.gameObject().AddComponent<RtlMirror>();
@@ -112,7 +113,8 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
 
     Button& unlock =
         AddBareButton("Unlock", entry, "sprites/ui/button_green.svg", {0.5f, 0}, kButtonSize, spot);
-    unlock.onClick.AddListener([&shop] { shop.UnlockBtnOnclick(); }, "UnlockBtnOnclick");
+    unlock.onClick.AddListener([&shop, number] { shop.UnlockBtnOnclick(number); },
+                               "UnlockBtnOnclick");
     if (unlockWay == SkinShop::kByAds) {
         // No ad is ready as the town opens; the ad network's answer makes the button ready.
         Image& marker = AddImage("notReady", RectOf(unlock), "sprites/ui/not_ready.svg", {1, 1},
@@ -124,7 +126,7 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
 
     Button& useButton =
         AddBareButton("Use", entry, "sprites/ui/button_blue.svg", {0.5f, 0}, kButtonSize, spot);
-    useButton.onClick.AddListener(std::move(use), useHandler);
+    useButton.onClick.AddListener([use = std::move(use), number] { use(number); }, useHandler);
     AddCaption(RectOf(useButton), "shopUse", 52, Palette::kCream, {220, 74}, {0, 4}, Palette::kInk);
     useButton.gameObject().SetActive(false);
 
@@ -150,7 +152,7 @@ void AddEntry(RectTransform& content, ShopSkins& shop, size_t index, const Entry
 template <class Shop>
 RectTransform& AddList(const std::string& name, const std::string& contentName,
                        RectTransform& screen, const SkinShop& skins, const EntryStyle& style,
-                       void (Shop::*use)(), const std::string& useHandler, Shop*& shop) {
+                       void (Shop::*use)(int), const std::string& useHandler, Shop*& shop) {
     Image& view = AddImage(name, screen, "", {0.5f, 0.5f}, {});
     // Draws nothing (the screen's cream shows through) but catches the wheel and drags in the gaps.
     view.color = {1, 1, 1, 0};
@@ -178,7 +180,7 @@ RectTransform& AddList(const std::string& name, const std::string& contentName,
     for (size_t i = 0; i < count; ++i)
         AddEntry(
             content, *shop, i, style, skins.look[i], skins.unlockWay[i],
-            [target = shop, use] { (target->*use)(); }, useHandler);
+            [target = shop, use](int entry) { (target->*use)(entry); }, useHandler);
     return viewRect;
 }
 

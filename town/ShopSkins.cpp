@@ -1,6 +1,5 @@
 #include "town/ShopSkins.h"
 
-#include <charconv>
 #include <string>
 
 #include "ads/AdMiddleware.h"
@@ -9,7 +8,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefTransaction.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
@@ -138,24 +136,16 @@ void ShopSkins::UpdateShopUi() {
     shop.usingNum = usingNum;
 }
 
-int ShopSkins::EntryNumber() const {
-    if (!unlockBtn) return 0;
-    const std::string& name = unlockBtn->name;
-    int n = 0;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-    return error == std::errc{} && end == name.data() + name.size() ? n : 0;
+int ShopSkins::Press(int entry) {
+    bool listed = entry >= 1 && static_cast<size_t>(entry) <= buttonList.size();
+    pressed_ = listed ? entry : 0;
+    unlockBtn = listed ? buttonList[static_cast<size_t>(entry - 1)] : nullptr;
+    return pressed_;
 }
 
-int ShopSkins::PressedEntry() {
-    EventSystem* events = EventSystem::current();
-    GameObject* pressed = events ? events->currentSelectedGameObject() : nullptr;
-    unlockBtn = pressed ? pressed->parent() : nullptr;
-    return EntryNumber();
-}
-
-void ShopSkins::UnlockBtnOnclick() {
+void ShopSkins::UnlockBtnOnclick(int entry) {
     PrefTransaction purchase;
-    int n = PressedEntry();
+    int n = Press(entry);
     SkinShop& shop = skins();
     if (n < 1 || static_cast<size_t>(n) > shop.unlockWay.size()) return;
     size_t index = static_cast<size_t>(n - 1);
@@ -180,11 +170,11 @@ void ShopSkins::PutInUse(int skin) {
 }
 
 void ShopSkins::Unlock() {
-    if (int n = EntryNumber(); n >= 1) PutInUse(n - 1);
+    if (pressed_ >= 1) PutInUse(pressed_ - 1);
 }
 
-void ShopSkins::Use() {
-    int n = PressedEntry();
+void ShopSkins::Use(int entry) {
+    int n = Press(entry);
     if (n < 1) return;
     PrefTransaction use;
     PlayerPrefs::SetInt(config_.skinKey, n - 1);
@@ -193,7 +183,7 @@ void ShopSkins::Use() {
 
 void ShopSkins::Ad() {
     PrefTransaction reward;
-    int n = EntryNumber();
+    int n = pressed_;
     if (n < 1) return;
     std::string key = IndexedKey(config_.adKey, n);
     int count = PlayerPrefs::GetInt(key, 0) + 1;

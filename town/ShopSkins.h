@@ -21,7 +21,7 @@ class Text;
 // skin, putting an unlocked skin in use, and keeping each entry's look in step with the saved
 // skin states. The paddle shop and the background shop are this list with their own keys.
 //
-// Every child of `content` is one entry, named "1" upwards in skin order, with the children
+// Every child of `content` is one entry, in skin order, with the children
 // Unlock (button), Use (button), Using (mark), PriceIcon (image) and Price (label with an
 // outline), in that order.
 class ShopSkins : public Component {
@@ -52,8 +52,9 @@ class ShopSkins : public Component {
 
     // Shows each entry as its saved state says; with no skin in use, skin 0 is put in use.
     void UpdateShopUi();
-    // Buys the pressed entry's skin with coins or stars, or asks for a rewarded ad towards it.
-    void UnlockBtnOnclick();
+    // Buys entry `entry`'s skin (from 1) with coins or stars, or asks for a rewarded ad towards
+    // it; each entry's button is bound to its number.
+    void UnlockBtnOnclick(int entry);
     // Counts one watched ad towards the skin of unlockBtn; the third unlocks it.
     void Ad();
 
@@ -61,8 +62,8 @@ class ShopSkins : public Component {
     explicit ShopSkins(const Config& config) : config_(config) {}
     // Unlocks the skin of unlockBtn, puts it in use, then refreshes.
     void Unlock();
-    // Puts the pressed entry's unlocked skin in use, then refreshes.
-    void Use();
+    // Puts entry `entry`'s unlocked skin in use, then refreshes.
+    void Use(int entry);
 
   private:
     [[nodiscard]] SkinShop& skins() const;
@@ -71,11 +72,10 @@ class ShopSkins : public Component {
     // Unlocks `skin` (it may be owned already), puts it in use in place of the one so far, and
     // refreshes.
     void PutInUse(int skin);
-    // Makes the entry of the pressed control unlockBtn; its number, or 0 when it has none.
-    int PressedEntry();
-    // The number in unlockBtn's name, or 0 when it is no number.
-    [[nodiscard]] int EntryNumber() const;
+    // Makes `entry` the pressed one (unlockBtn); its number, or 0 when there is no such entry.
+    int Press(int entry);
 
+    int pressed_ = 0;  // the number of unlockBtn, 0 for none
     Config config_;
     AdRegistration adRegistration_;
 };

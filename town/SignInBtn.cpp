@@ -24,21 +24,17 @@ constexpr int kLastDayClaimableLook = 4;
 constexpr int kLastDayClaimedLook = 5;
 }  // namespace
 
-bool SignInBtn::IsLastDay() const {
-    return gameObject().name == "7";
-}
-
 void SignInBtn::UpdateSignBtn(int state) {
     const std::vector<std::string>& looks = DataManager::Instance->signState;
     if (state == kClaimable) {
-        img->sprite = looks[IsLastDay() ? kLastDayClaimableLook : kClaimableLook];
+        img->sprite = looks[lastDay ? kLastDayClaimableLook : kClaimableLook];
         text->color = kClaimableText;
         Pulse();
     } else if (state == kClaimed) {
         sq.Kill();
         DOScale(transform(), 1, kPulseTime);
         get->SetActive(true);
-        img->sprite = looks[IsLastDay() ? kLastDayClaimedLook : kClaimedLook];
+        img->sprite = looks[lastDay ? kLastDayClaimedLook : kClaimedLook];
         text->color = kClaimedText;
     }
 }

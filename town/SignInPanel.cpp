@@ -67,6 +67,7 @@ SignInBtn& AddDay(RectTransform& sign, const DataManager& data, int day, Vec2 of
     RectTransform& rect = RectOf(card);
     auto& entry = card.gameObject().AddComponent<SignInBtn>();
     entry.img = &card;
+    entry.lastDay = last;
 
     Text& caption =
         AddLabel("signDayNum" + std::to_string(day - 1), rect, "", 44, kFutureCaption, {0.5f, 1},

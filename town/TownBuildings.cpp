@@ -99,10 +99,10 @@ TownBuilding PlaceBuilding(RectTransform& parent, Build build, Vec2 at, MainBtnM
 
     GameObject& unbuilt = Look(lot, stem, "sprites/building/" + stem + "_locked.svg", build);
     LookButton(
-        unbuilt, [&menus] { menus.BuildOpen(); }, "BuildOpen");
+        unbuilt, [&menus, build] { menus.BuildOpen(build); }, "BuildOpen");
     GameObject& built = Look(lot, stem + "s", BuildingSprite(build), build);
     LookButton(
-        built, [&menus] { menus.UpgradeOpen(); }, "UpgradeOpen");
+        built, [&menus, build] { menus.UpgradeOpen(build); }, "UpgradeOpen");
     built.SetActive(false);
     AddClips(built);
 
