@@ -19,6 +19,11 @@ enum class Build : int32_t {
 inline constexpr std::array<Build, 4> kBuilds{Build::Bread, Build::Hamburger, Build::Cheese,
                                               Build::Sugar};
 
+// The building's place in tables kept in Build order.
+[[nodiscard]] constexpr size_t BuildIndex(Build build) {
+    return static_cast<size_t>(build);
+}
+
 [[nodiscard]] constexpr std::string_view BuildName(Build build) {
     constexpr std::array<std::string_view, 4> kNames{"Bread", "Hamburger", "Cheese", "Sugar"};
     return kNames[static_cast<size_t>(build)];

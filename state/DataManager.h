@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/core/InstanceSlot.h"
+#include "state/Build.h"
 #include "state/SkinShop.h"
 
 namespace bt {
@@ -18,11 +20,12 @@ class DataManager : public InstanceSlot<DataManager> {
     std::vector<std::string> ball;  // by Prop_Type value, as the kind table draws them
     // Sign-in day looks: 1 claimable, 2 claimed (days 1 to 6); 4 and 5 the same for day 7.
     std::vector<std::string> signState;
-    // Upgrade panel titles, by Language value.
-    std::vector<std::string> cheeseUpgradeTitle;
-    std::vector<std::string> hamburgerUpgradeTitle;
-    std::vector<std::string> breadUpgradeTitle;
-    std::vector<std::string> sugarUpgradeTitle;
+    // Upgrade panel titles, in Build order, each by Language value.
+    std::array<std::vector<std::string>, kBuilds.size()> upgradeTitle;
+    std::vector<std::string>& cheeseUpgradeTitle = upgradeTitle[BuildIndex(Build::Cheese)];
+    std::vector<std::string>& hamburgerUpgradeTitle = upgradeTitle[BuildIndex(Build::Hamburger)];
+    std::vector<std::string>& breadUpgradeTitle = upgradeTitle[BuildIndex(Build::Bread)];
+    std::vector<std::string>& sugarUpgradeTitle = upgradeTitle[BuildIndex(Build::Sugar)];
     // Price-kind icons of the skin shops, by unlock way.
     std::vector<std::string> plateImg;
     SkinShop plateShop{SkinShop::kPlate};
@@ -46,11 +49,12 @@ class DataManager : public InstanceSlot<DataManager> {
     int& usingBackgroundNum = backgroundShop.usingNum;
     std::vector<int>& plateData = plateShop.data;
     std::vector<int>& backgroundData = backgroundShop.data;
-    // Set while the town's building of that name produces.
-    bool isCheese = false;
-    bool isHamburger = false;
-    bool isBread = false;
-    bool isSugar = false;
+    // Set while the town's building produces, in Build order.
+    std::array<bool, kBuilds.size()> producing{};
+    bool& isCheese = producing[BuildIndex(Build::Cheese)];
+    bool& isHamburger = producing[BuildIndex(Build::Hamburger)];
+    bool& isBread = producing[BuildIndex(Build::Bread)];
+    bool& isSugar = producing[BuildIndex(Build::Sugar)];
 
     DataManager();
 

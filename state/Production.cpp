@@ -1,7 +1,5 @@
 #include "state/Production.h"
 
-#include <array>
-
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/DataManager.h"
 #include "state/Wallet.h"
@@ -14,10 +12,7 @@ bool IsProducing(Build build) {
 }
 
 bool& ProductionFlag(DataManager& data, Build build) {
-    constexpr std::array<bool DataManager::*, 4> kFlags{
-        &DataManager::isBread, &DataManager::isHamburger, &DataManager::isCheese,
-        &DataManager::isSugar};
-    return data.*kFlags[static_cast<size_t>(build)];
+    return data.producing[BuildIndex(build)];
 }
 
 int IncomeOf(Build build) {

@@ -54,23 +54,8 @@ bool Flag(Build b, std::string_view suffix) {
     return PlayerPrefs::GetString(BuildKey(b, suffix), "false").find("true") != std::string::npos;
 }
 
-const std::vector<std::string>& Titles(Build b) {
-    const DataManager& data = *DataManager::Instance;
-    switch (b) {
-        case Build::Bread:
-            return data.breadUpgradeTitle;
-        case Build::Hamburger:
-            return data.hamburgerUpgradeTitle;
-        case Build::Cheese:
-            return data.cheeseUpgradeTitle;
-        case Build::Sugar:
-            break;
-    }
-    return data.sugarUpgradeTitle;
-}
-
 std::string Title(Build b) {
-    const std::vector<std::string>& titles = Titles(b);
+    const std::vector<std::string>& titles = DataManager::Instance->upgradeTitle[BuildIndex(b)];
     auto language = static_cast<size_t>(Localization::Current());
     return language < titles.size() ? titles[language] : std::string();
 }
@@ -166,37 +151,13 @@ void MainBtnManager::BuildTweens() {
 void MainBtnManager::RestoreBuildings() {
     for (Build b : kBuilds) {
         if (!Flag(b, "Build")) continue;
-        UnbuiltLook(b)->SetActive(false);
-        BuiltLook(b)->SetActive(true);
+        ShowBuilt(b);
     }
 }
 
-GameObject* MainBtnManager::UnbuiltLook(Build b) const {
-    switch (b) {
-        case Build::Bread:
-            return bread;
-        case Build::Hamburger:
-            return hamburger;
-        case Build::Cheese:
-            return cheese;
-        case Build::Sugar:
-            break;
-    }
-    return sugar;
-}
-
-GameObject* MainBtnManager::BuiltLook(Build b) const {
-    switch (b) {
-        case Build::Bread:
-            return breads;
-        case Build::Hamburger:
-            return hamburgers;
-        case Build::Cheese:
-            return cheeses;
-        case Build::Sugar:
-            break;
-    }
-    return sugars;
+void MainBtnManager::ShowBuilt(Build b) {
+    unbuiltLooks[BuildIndex(b)]->SetActive(false);
+    builtLooks[BuildIndex(b)]->SetActive(true);
 }
 
 void MainBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
@@ -273,8 +234,7 @@ void MainBtnManager::Building() {
         PointHandAt(*startGame);
     }
     Play("miss");
-    UnbuiltLook(build)->SetActive(false);
-    BuiltLook(build)->SetActive(true);
+    ShowBuilt(build);
     PlayerPrefs::SetString(BuildKey(build, "Build"), "true");
     PlayerPrefs::SetString(BuildKey(build, "Builds"), "true");
     BuildClose();

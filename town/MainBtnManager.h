@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -64,15 +65,17 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
 
     std::vector<std::string> buildImgs;  // the buildings' pictures, in Build order
 
-    // Each building's unbuilt lot and its built look.
-    GameObject* bread = nullptr;
-    GameObject* hamburger = nullptr;
-    GameObject* cheese = nullptr;
-    GameObject* sugar = nullptr;
-    GameObject* breads = nullptr;
-    GameObject* hamburgers = nullptr;
-    GameObject* cheeses = nullptr;
-    GameObject* sugars = nullptr;
+    // Each building's unbuilt lot and its built look, in Build order.
+    std::array<GameObject*, kBuilds.size()> unbuiltLooks{};
+    std::array<GameObject*, kBuilds.size()> builtLooks{};
+    GameObject*& bread = unbuiltLooks[BuildIndex(Build::Bread)];
+    GameObject*& hamburger = unbuiltLooks[BuildIndex(Build::Hamburger)];
+    GameObject*& cheese = unbuiltLooks[BuildIndex(Build::Cheese)];
+    GameObject*& sugar = unbuiltLooks[BuildIndex(Build::Sugar)];
+    GameObject*& breads = builtLooks[BuildIndex(Build::Bread)];
+    GameObject*& hamburgers = builtLooks[BuildIndex(Build::Hamburger)];
+    GameObject*& cheeses = builtLooks[BuildIndex(Build::Cheese)];
+    GameObject*& sugars = builtLooks[BuildIndex(Build::Sugar)];
 
     // The other panels.
     GameObject* sign = nullptr;
@@ -171,12 +174,11 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     [[nodiscard]] bool InTutorial() const;
     void BuildTweens();
     void RestoreBuildings();
+    void ShowBuilt(Build b);
     void OpenPanel(GameObject* target, TweenHandle& openTween);
     void ClosePanel(TweenHandle& closeTween);
     void RunCountdown();
     void RefreshAffordable();
-    [[nodiscard]] GameObject* UnbuiltLook(Build b) const;
-    [[nodiscard]] GameObject* BuiltLook(Build b) const;
     void PointHandAt(const GameObject& target);
     AdRegistration adRegistration_;  // pays the coin and energy ads while the town lives
 };

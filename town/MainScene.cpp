@@ -50,18 +50,10 @@ void RegisterFlyInTemplates(const MainBtnManager& menus) {
     }
 }
 
-// Each building's two looks, by Build value, as the controller holds them.
-constexpr std::array<GameObject * MainBtnManager::*, 4> kUnbuiltLooks{
-    &MainBtnManager::bread, &MainBtnManager::hamburger, &MainBtnManager::cheese,
-    &MainBtnManager::sugar};
-constexpr std::array<GameObject * MainBtnManager::*, 4> kBuiltLooks{
-    &MainBtnManager::breads, &MainBtnManager::hamburgers, &MainBtnManager::cheeses,
-    &MainBtnManager::sugars};
-
 // The first visit's pointer, starting on the Cheese lot. Over the build panel, the step it points
 // into, and under every other panel and the shop, which cover it.
 void AddHand(RectTransform& root, MainBtnManager& menus) {
-    Vec2 cheese = kLots[static_cast<size_t>(Build::Cheese)];
+    Vec2 cheese = kLots[BuildIndex(Build::Cheese)];
     menus.hand = &SceneKit::AddImage("hand", root, "sprites/town/hand.svg", {0.5f, 0.5f},
                                      {120, 144}, {cheese.x + 40, cheese.y + 20});
     RectTransform& hand = *menus.hand->gameObject().GetComponent<RectTransform>();
@@ -97,10 +89,10 @@ void BuildMainScene(Scene&) {
 
     std::vector<Earner> built;
     for (Build build : kBuilds) {
-        auto i = static_cast<size_t>(build);
+        size_t i = BuildIndex(build);
         TownBuilding looks = PlaceBuilding(root, build, kLots[i], menus);
-        menus.*kUnbuiltLooks[i] = looks.unbuilt;
-        menus.*kBuiltLooks[i] = looks.built;
+        menus.unbuiltLooks[i] = looks.unbuilt;
+        menus.builtLooks[i] = looks.built;
         menus.buildImgs.emplace_back(BuildingSprite(build));
         // Its picture, named after the building, is what earns; it shows only while built.
         built.push_back({build, &looks.built->child(0)});
