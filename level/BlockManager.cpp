@@ -40,7 +40,7 @@ void BlockManager::BlockGetDestroy() {
 
 void BlockManager::Win() {
     GameBtnManager& menus = *GameBtnManager::Instance;
-    menus.OpenPanel(menus.win, menus.winOpenTween);
+    menus.OpenPanel(menus.panels.win);
     Show(UIManager::Instance->starNum);
 }
 

@@ -12,7 +12,6 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "presentation/AudioManager.h"
-#include "presentation/PanelTweens.h"
 #include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
@@ -21,9 +20,6 @@ namespace bt {
 
 namespace {
 constexpr float kPanelTime = 0.5f;  // the paddle widening into easy mode, seconds
-
-using PanelTweens::Closing;
-using PanelTweens::Opening;
 }  // namespace
 
 void GameBtnManager::Awake() {
@@ -39,24 +35,17 @@ void GameBtnManager::Awake() {
 }
 
 void GameBtnManager::BuildTweens() {
-    panelOpenTween = PanelTweens::BackdropOpen(*panel);
-    panelCloseTween = PanelTweens::BackdropClose(*panel);
-    setOpenTween = Opening(*set);
-    setCloseTween = Closing(*set);
-    winOpenTween = Opening(*win);
-    loseOpenTween = Opening(*lose);
-    explanationOpenTween = Opening(*explanation);
-    explanationCloseTween = Closing(*explanation);
-    addPowerOpenTween = Opening(*addPower);
-    addPowerCloseTween = Closing(*addPower);
-    easyOpenTween = Opening(*easy);
-    easyCloseTween = Closing(*easy);
+    backdrop.Prepare();
+    for (AnimatedPanel* both : {&panels.set, &panels.explanation, &panels.addPower, &panels.easy})
+        both->Prepare();
+    panels.win.PrepareOpening();
+    panels.lose.PrepareOpening();
 }
 
 void GameBtnManager::Start() {
     if (AdsWrapper::_adsWrapper) AdsWrapper::_adsWrapper->HideBanner();
     // Every level begins with the offer of easy mode.
-    OpenPanel(easy, easyOpenTween);
+    OpenPanel(panels.easy);
     // Buttons keep their scene look (not ready) until an ad is there; the wrapper refreshes
     // them when one finishes loading.
     if (AdMiddleware::_adMiddleware && AdMiddleware::_adMiddleware->AdIsLoaded())
@@ -72,20 +61,8 @@ void GameBtnManager::Update() {
         Set();
 }
 
-void GameBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
-    panel->gameObject().SetActive(true);
-    panelOpenTween.Restart();
-    target->SetActive(true);
-    openTween.Restart();
-}
-
-void GameBtnManager::ClosePanel(TweenHandle& closeTween) {
-    panelCloseTween.Restart();
-    closeTween.Restart();
-}
-
 void GameBtnManager::LevelEnded(LevelState::Phase outcome) {
-    if (outcome == LevelState::Phase::Lost) OpenPanel(lose, loseOpenTween);
+    if (outcome == LevelState::Phase::Lost) OpenPanel(panels.lose);
 }
 
 void GameBtnManager::Easy() {
@@ -109,7 +86,7 @@ void GameBtnManager::EasyAd() {
 
 void GameBtnManager::EasyClose() {
     AudioManager::Instance->PlaySound("click");
-    ClosePanel(easyCloseTween);
+    ClosePanel(panels.easy);
     // An introduction level's clock waits for its help panel instead.
     if (!IntroducedKind(DataManager::Instance->ReadLevelData())) LevelState::Instance->Play();
 }
@@ -125,7 +102,7 @@ void GameBtnManager::SpendEnergyAndLoad(const std::string& scene) {
     if (Engine::Current().scenes().loadPending()) return;
     AudioManager::Instance->PlaySound("click");
     if (!Energy::TrySpend()) {
-        OpenPanel(addPower, addPowerOpenTween);
+        OpenPanel(panels.addPower);
         return;
     }
     Engine::Current().scenes().LoadScene(scene);
@@ -157,20 +134,20 @@ void GameBtnManager::AddPowerAd() {
 
 void GameBtnManager::AddPowerClose() {
     AudioManager::Instance->PlaySound("click");
-    ClosePanel(addPowerCloseTween);
+    ClosePanel(panels.addPower);
 }
 
 void GameBtnManager::Set() {
     AudioManager::Instance->PlaySound("click");
     Time::timeScale = 0;
-    OpenPanel(set, setOpenTween);
+    OpenPanel(panels.set);
     set->GetComponent<SettingsPanel>()->Setting();
 }
 
 void GameBtnManager::SetClose() {
     AudioManager::Instance->PlaySound("click");
     Time::timeScale = 1;
-    ClosePanel(setCloseTween);
+    ClosePanel(panels.set);
 }
 
 }  // namespace bt

@@ -8,6 +8,7 @@
 #include "level/PaddleSize.h"
 #include "platform/core/InstanceSlot.h"
 #include "platform/tween/TweenHandle.h"
+#include "presentation/AnimatedPanel.h"
 
 namespace bt {
 
@@ -22,29 +23,41 @@ class Image;
 // is open. The back button (Esc) opens and closes the settings panel.
 class GameBtnManager : public InstanceSlot<GameBtnManager> {
   public:
-    std::vector<Image*> starImg;  // the win panel's stars, in order
-    GameObject* set = nullptr;    // the settings panel, with its SettingsPanel
-    GameObject* win = nullptr;
-    GameObject* lose = nullptr;
-    GameObject* explanation = nullptr;  // the help panel of a newly introduced ball kind
-    GameObject* addPower = nullptr;     // the extra-energy panel
-    GameObject* plate = nullptr;        // the paddle
-    GameObject* easy = nullptr;         // the easy-mode offer
-    std::string eff = "eff";            // template of the easy-mode effect on the paddle
-    Image* panel = nullptr;             // the backdrop that dims the level behind a panel
+    // The level's panels with their animations, and the backdrop they open over. The fields
+    // after them are the design's names for their parts.
+    struct Panels {
+        AnimatedPanel set;          // the settings panel, with its SettingsPanel
+        AnimatedPanel win;          // opens only
+        AnimatedPanel lose;         // opens only
+        AnimatedPanel explanation;  // the help panel of a newly introduced ball kind
+        AnimatedPanel addPower;     // the extra-energy panel
+        AnimatedPanel easy;         // the easy-mode offer
+    } panels;
+    PanelBackdrop backdrop;
 
-    TweenHandle panelOpenTween;
-    TweenHandle panelCloseTween;
-    TweenHandle setOpenTween;
-    TweenHandle setCloseTween;
-    TweenHandle winOpenTween;
-    TweenHandle loseOpenTween;
-    TweenHandle explanationOpenTween;
-    TweenHandle explanationCloseTween;
-    TweenHandle addPowerOpenTween;
-    TweenHandle addPowerCloseTween;
-    TweenHandle easyOpenTween;
-    TweenHandle easyCloseTween;
+    GameObject*& set = panels.set.root;
+    GameObject*& win = panels.win.root;
+    GameObject*& lose = panels.lose.root;
+    GameObject*& explanation = panels.explanation.root;
+    GameObject*& addPower = panels.addPower.root;
+    GameObject*& easy = panels.easy.root;
+    Image*& panel = backdrop.image;
+    TweenHandle& panelOpenTween = backdrop.open;
+    TweenHandle& panelCloseTween = backdrop.close;
+    TweenHandle& setOpenTween = panels.set.open;
+    TweenHandle& setCloseTween = panels.set.close;
+    TweenHandle& winOpenTween = panels.win.open;
+    TweenHandle& loseOpenTween = panels.lose.open;
+    TweenHandle& explanationOpenTween = panels.explanation.open;
+    TweenHandle& explanationCloseTween = panels.explanation.close;
+    TweenHandle& addPowerOpenTween = panels.addPower.open;
+    TweenHandle& addPowerCloseTween = panels.addPower.close;
+    TweenHandle& easyOpenTween = panels.easy.open;
+    TweenHandle& easyCloseTween = panels.easy.close;
+
+    std::vector<Image*> starImg;  // the win panel's stars, in order
+    GameObject* plate = nullptr;  // the paddle
+    std::string eff = "eff";      // template of the easy-mode effect on the paddle
 
     BoxCollider2D* bc = nullptr;  // the paddle's collision box
     float scale = 1;              // the paddle's base scale; larger in easy mode
@@ -56,9 +69,9 @@ class GameBtnManager : public InstanceSlot<GameBtnManager> {
     void Update() override;
 
     // Shows the backdrop and the panel and replays their open animations.
-    void OpenPanel(GameObject* target, TweenHandle& openTween);
+    void OpenPanel(AnimatedPanel& shown) { backdrop.Open(shown); }
     // Fades the backdrop out and replays the panel's close animation, which hides it.
-    void ClosePanel(TweenHandle& closeTween);
+    void ClosePanel(AnimatedPanel& shown) { backdrop.Close(shown); }
     // The level is over: a lost level's panel opens now; a won level's opens a second later with
     // its star show (BlockManager::Win).
     void LevelEnded(LevelState::Phase outcome);

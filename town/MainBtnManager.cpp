@@ -21,7 +21,6 @@
 #include "presentation/AudioManager.h"
 #include "presentation/BackButton.h"
 #include "presentation/Localization.h"
-#include "presentation/PanelTweens.h"
 #include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
@@ -128,24 +127,12 @@ bool MainBtnManager::InTutorial() const {
 }
 
 void MainBtnManager::BuildTweens() {
-    panelOpenTween = PanelTweens::BackdropOpen(*panel);
-    panelCloseTween = PanelTweens::BackdropClose(*panel);
-    addCoinOpenTween = PanelTweens::Opening(*addCoin);
-    addCoinCloseTween = PanelTweens::Closing(*addCoin);
-    setOpenTween = PanelTweens::Opening(*set);
-    setCloseTween = PanelTweens::Closing(*set);
-    signOpenTween = PanelTweens::Opening(*sign);
-    signCloseTween = PanelTweens::Closing(*sign);
-    upgradeOpenTween = PanelTweens::Opening(*upgrade);
-    upgradeCloseTween = PanelTweens::Closing(*upgrade);
-    addPowerOpenTween = PanelTweens::Opening(*addPower);
-    addPowerCloseTween = PanelTweens::Closing(*addPower);
-    buildOpenTween = PanelTweens::Opening(*buildPanel);
-    buildCloseTween = PanelTweens::Closing(*buildPanel);
+    backdrop.Prepare();
+    for (AnimatedPanel* p : {&panels.build, &panels.upgrade, &panels.addCoin, &panels.addPower,
+                             &panels.sign, &panels.prop, &panels.set})
+        p->Prepare();
     // The gallery's list only scrolls once the panel has stopped growing.
-    propOpenTween =
-        PanelTweens::Opening(*propPanel).OnComplete([this] { propSr->SetEnabled(true); });
-    propCloseTween = PanelTweens::Closing(*propPanel);
+    panels.prop.open.OnComplete([this] { propSr->SetEnabled(true); });
 }
 
 void MainBtnManager::RestoreBuildings() {
@@ -158,21 +145,6 @@ void MainBtnManager::RestoreBuildings() {
 void MainBtnManager::ShowBuilt(Build b) {
     unbuiltLooks[BuildIndex(b)]->SetActive(false);
     builtLooks[BuildIndex(b)]->SetActive(true);
-}
-
-void MainBtnManager::OpenPanel(GameObject* target, TweenHandle& openTween) {
-    // The dim goes right under the panel it dims, so it covers whatever lies between them: the
-    // first visit's pointer sits over the build panel alone.
-    panel->gameObject().PlaceJustBefore(*target);
-    panel->gameObject().SetActive(true);
-    panelOpenTween.Restart();
-    target->SetActive(true);
-    openTween.Restart();
-}
-
-void MainBtnManager::ClosePanel(TweenHandle& closeTween) {
-    panelCloseTween.Restart();
-    closeTween.Restart();
 }
 
 void MainBtnManager::RunCountdown() {
@@ -199,7 +171,7 @@ void MainBtnManager::StartGame() {
     if (InTutorial() || Engine::Current().scenes().loadPending()) return;
     Play("click");
     if (!Energy::TrySpend()) {
-        OpenPanel(addPower, addPowerOpenTween);
+        backdrop.Open(panels.addPower);
         return;
     }
     Engine::Current().scenes().LoadScene(2);
@@ -223,7 +195,7 @@ void MainBtnManager::BuildOpen(Build pressed) {
     starBuildNumber->text = Times(starBuild);
     coinBuildNumber->text = Times(coinBuild);
     ShowAffordable(gou2, *buildBtn, price);
-    OpenPanel(buildPanel, buildOpenTween);
+    backdrop.Open(panels.build);
 }
 
 void MainBtnManager::Building() {
@@ -245,7 +217,7 @@ void MainBtnManager::BuildClose() {
     if (InTutorial()) return;
     Play("click");
     isBuild = false;
-    ClosePanel(buildCloseTween);
+    backdrop.Close(panels.build);
 }
 
 void MainBtnManager::UpgradeOpen(Build pressed) {
@@ -253,7 +225,7 @@ void MainBtnManager::UpgradeOpen(Build pressed) {
     build = pressed;
     upgradeImg->sprite = buildImgs[static_cast<size_t>(pressed)];
     Renew(build);
-    OpenPanel(upgrade, upgradeOpenTween);
+    backdrop.Open(panels.upgrade);
 }
 
 void MainBtnManager::Renew(Build _build) {
@@ -292,12 +264,12 @@ void MainBtnManager::Upgrade() {
 void MainBtnManager::UpgradeClose() {
     Play("click");
     isLevelUp = false;
-    ClosePanel(upgradeCloseTween);
+    backdrop.Close(panels.upgrade);
 }
 
 void MainBtnManager::AddCoinOpen() {
     Play("click");
-    OpenPanel(addCoin, addCoinOpenTween);
+    backdrop.Open(panels.addCoin);
 }
 
 void MainBtnManager::AddCoin() {
@@ -314,7 +286,7 @@ void MainBtnManager::AddCoinAd() {
 
 void MainBtnManager::AddCoinClose() {
     Play("click");
-    ClosePanel(addCoinCloseTween);
+    backdrop.Close(panels.addCoin);
 }
 
 void MainBtnManager::AddPower() {
@@ -330,7 +302,7 @@ void MainBtnManager::AddPowerAd() {
 
 void MainBtnManager::AddPowerClose() {
     Play("click");
-    ClosePanel(addPowerCloseTween);
+    backdrop.Close(panels.addPower);
 }
 
 void MainBtnManager::SignOpen() {
@@ -339,24 +311,24 @@ void MainBtnManager::SignOpen() {
     Language language = Localization::Current();
     for (size_t i = 0; i < signDayNum.size(); ++i)
         signDayNum[i]->text = TownTexts::SignDay(language, static_cast<int>(i) + 1);
-    OpenPanel(sign, signOpenTween);
+    backdrop.Open(panels.sign);
 }
 
 void MainBtnManager::SignClose() {
     Play("click");
-    ClosePanel(signCloseTween);
+    backdrop.Close(panels.sign);
 }
 
 void MainBtnManager::PropOpen() {
     if (InTutorial()) return;
     Play("click");
-    OpenPanel(propPanel, propOpenTween);
+    backdrop.Open(panels.prop);
 }
 
 void MainBtnManager::PropClose() {
     Play("click");
     propSr->SetEnabled(false);
-    ClosePanel(propCloseTween);
+    backdrop.Close(panels.prop);
     openProp->SetActive(false);
 }
 
@@ -394,13 +366,13 @@ void MainBtnManager::ShopBackground() {
 void MainBtnManager::Set() {
     if (InTutorial()) return;
     Play("click");
-    OpenPanel(set, setOpenTween);
+    backdrop.Open(panels.set);
     set->GetComponent<SettingsPanel>()->Setting();
 }
 
 void MainBtnManager::SetClose() {
     Play("click");
-    ClosePanel(setCloseTween);
+    backdrop.Close(panels.set);
 }
 
 void MainBtnManager::CashFlyAni(const std::string& obj, GameObject* text) {

@@ -7,6 +7,7 @@
 #include "ads/AdRegistration.h"
 #include "platform/core/InstanceSlot.h"
 #include "platform/tween/TweenHandle.h"
+#include "presentation/AnimatedPanel.h"
 #include "state/Build.h"
 
 namespace bt {
@@ -22,11 +23,25 @@ class Text;
 // fly-in, and opening and closing every town panel.
 class MainBtnManager : public InstanceSlot<MainBtnManager> {
   public:
+    // The town's animated panels and the backdrop they open over. Fields further down are the
+    // design's names for their parts.
+    struct Panels {
+        AnimatedPanel build;
+        AnimatedPanel upgrade;
+        AnimatedPanel addCoin;
+        AnimatedPanel addPower;
+        AnimatedPanel sign;
+        AnimatedPanel prop;  // the ball gallery
+        AnimatedPanel set;
+    } panels;
+    // Right under the panel it dims: the first visit's pointer sits over the build panel alone.
+    PanelBackdrop backdrop{.justUnder = true};
+
     // Counters and the backdrop behind every animated panel.
     Text* powerNum = nullptr;  // energy followed by "/10", or the countdown while there is none
     Text* coinNum = nullptr;
     Text* starNum = nullptr;
-    Image* panel = nullptr;
+    Image*& panel = backdrop.image;
 
     // The building of the panel open or opened last, and what it costs.
     Build build = Build::Bread;
@@ -39,7 +54,7 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     int starUpgrade = 0;
 
     // The upgrade panel.
-    GameObject* upgrade = nullptr;
+    GameObject*& upgrade = panels.upgrade.root;
     Image* upgradeTitle = nullptr;
     Text* upgradeName = nullptr;  // the building's name on its title
     Image* upgradeImg = nullptr;
@@ -54,7 +69,7 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     Button* levelUp = nullptr;
 
     // The build panel.
-    GameObject* buildPanel = nullptr;
+    GameObject*& buildPanel = panels.build.root;
     Image* buildTitle = nullptr;
     Text* buildName = nullptr;
     Image* buildImg = nullptr;
@@ -78,11 +93,11 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     GameObject*& sugars = builtLooks[BuildIndex(Build::Sugar)];
 
     // The other panels.
-    GameObject* sign = nullptr;
-    GameObject* addCoin = nullptr;
-    GameObject* addPower = nullptr;
-    GameObject* propPanel = nullptr;
-    GameObject* set = nullptr;
+    GameObject*& sign = panels.sign.root;
+    GameObject*& addCoin = panels.addCoin.root;
+    GameObject*& addPower = panels.addPower.root;
+    GameObject*& propPanel = panels.prop.root;
+    GameObject*& set = panels.set.root;
     GameObject* shop = nullptr;        // shown and hidden without animation
     GameObject* plateAfter = nullptr;  // the shop's tab looks: After selected, Forward not
     GameObject* plateForward = nullptr;
@@ -110,22 +125,22 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
 
     float f = 0;  // the energy countdown's remaining seconds while it runs
 
-    TweenHandle panelOpenTween;
-    TweenHandle panelCloseTween;
-    TweenHandle addCoinOpenTween;
-    TweenHandle addCoinCloseTween;
-    TweenHandle setOpenTween;
-    TweenHandle setCloseTween;
-    TweenHandle signOpenTween;
-    TweenHandle signCloseTween;
-    TweenHandle upgradeOpenTween;
-    TweenHandle upgradeCloseTween;
-    TweenHandle addPowerOpenTween;
-    TweenHandle addPowerCloseTween;
-    TweenHandle buildOpenTween;
-    TweenHandle buildCloseTween;
-    TweenHandle propOpenTween;
-    TweenHandle propCloseTween;
+    TweenHandle& panelOpenTween = backdrop.open;
+    TweenHandle& panelCloseTween = backdrop.close;
+    TweenHandle& addCoinOpenTween = panels.addCoin.open;
+    TweenHandle& addCoinCloseTween = panels.addCoin.close;
+    TweenHandle& setOpenTween = panels.set.open;
+    TweenHandle& setCloseTween = panels.set.close;
+    TweenHandle& signOpenTween = panels.sign.open;
+    TweenHandle& signCloseTween = panels.sign.close;
+    TweenHandle& upgradeOpenTween = panels.upgrade.open;
+    TweenHandle& upgradeCloseTween = panels.upgrade.close;
+    TweenHandle& addPowerOpenTween = panels.addPower.open;
+    TweenHandle& addPowerCloseTween = panels.addPower.close;
+    TweenHandle& buildOpenTween = panels.build.open;
+    TweenHandle& buildCloseTween = panels.build.close;
+    TweenHandle& propOpenTween = panels.prop.open;
+    TweenHandle& propCloseTween = panels.prop.close;
 
     void Awake() override;
     void Start() override;
@@ -175,8 +190,6 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     void BuildTweens();
     void RestoreBuildings();
     void ShowBuilt(Build b);
-    void OpenPanel(GameObject* target, TweenHandle& openTween);
-    void ClosePanel(TweenHandle& closeTween);
     void RunCountdown();
     void RefreshAffordable();
     void PointHandAt(const GameObject& target);

@@ -8,31 +8,38 @@
 namespace bt {
 
 namespace {
+using Panels = MainBtnManager::Panels;
+
 struct Closable {
-    GameObject* MainBtnManager::*panel;
-    TweenHandle MainBtnManager::*closing;  // null for the shop, which has no animation
+    AnimatedPanel Panels::*panel;
     void (MainBtnManager::*close)();
 };
 
-// Topmost first: the reverse of the order the town builds them in.
-constexpr std::array<Closable, 8> kPanels{{
-    {&MainBtnManager::shop, nullptr, &MainBtnManager::ShopClose},
-    {&MainBtnManager::set, &MainBtnManager::setCloseTween, &MainBtnManager::SetClose},
-    {&MainBtnManager::propPanel, &MainBtnManager::propCloseTween, &MainBtnManager::PropClose},
-    {&MainBtnManager::sign, &MainBtnManager::signCloseTween, &MainBtnManager::SignClose},
-    {&MainBtnManager::addPower, &MainBtnManager::addPowerCloseTween,
-     &MainBtnManager::AddPowerClose},
-    {&MainBtnManager::addCoin, &MainBtnManager::addCoinCloseTween, &MainBtnManager::AddCoinClose},
-    {&MainBtnManager::upgrade, &MainBtnManager::upgradeCloseTween, &MainBtnManager::UpgradeClose},
-    {&MainBtnManager::buildPanel, &MainBtnManager::buildCloseTween, &MainBtnManager::BuildClose},
+// Topmost first: the reverse of the order the town builds them in. The shop, over them all, has
+// no animation and is looked at first.
+constexpr std::array<Closable, 7> kPanels{{
+    {&Panels::set, &MainBtnManager::SetClose},
+    {&Panels::prop, &MainBtnManager::PropClose},
+    {&Panels::sign, &MainBtnManager::SignClose},
+    {&Panels::addPower, &MainBtnManager::AddPowerClose},
+    {&Panels::addCoin, &MainBtnManager::AddCoinClose},
+    {&Panels::upgrade, &MainBtnManager::UpgradeClose},
+    {&Panels::build, &MainBtnManager::BuildClose},
 }};
+
+bool Shown(const GameObject* panel) {
+    return panel && panel->activeInHierarchy();
+}
 }  // namespace
 
 bool CloseTopPanel(MainBtnManager& menus) {
+    if (Shown(menus.shop)) {
+        menus.ShopClose();
+        return true;
+    }
     for (const Closable& p : kPanels) {
-        GameObject* panel = menus.*p.panel;
-        if (!panel || !panel->activeInHierarchy()) continue;
-        if (p.closing && (menus.*p.closing).IsPlaying()) continue;
+        const AnimatedPanel& panel = menus.panels.*p.panel;
+        if (!Shown(panel.root) || panel.close.IsPlaying()) continue;
         // The first-run build panel refuses to close; the press is still its, not the app's.
         (menus.*p.close)();
         return true;
