@@ -38,6 +38,8 @@ namespace bt {
 namespace {
 constexpr std::string_view kNovice = "Novice";
 constexpr int kCoinAdReward = 300;
+// Half of all upgrades bring an interstitial: a draw of 0 to 9 at this or above.
+constexpr int kInterstitialFromDraw = 5;
 // The first visit builds this one, and nothing else, for free.
 constexpr Build kTutorialBuild = Build::Cheese;
 constexpr float kHandTime = 0.5f;
@@ -251,7 +253,8 @@ void MainBtnManager::Upgrade() {
     PrefTransaction upgrade;
     if (!Wallet::Spend(BuildPrice{coinUpgrade, starUpgrade})) return;
     AdMiddleware* ads = AdMiddleware::_adMiddleware;
-    if (Random::Range(0, 9) >= 5 && ads && ads->AdIsLoaded()) ads->ShowInterstitialAd();
+    if (Random::Range(0, 9) >= kInterstitialFromDraw && ads && ads->AdIsLoaded())
+        ads->ShowInterstitialAd();
     Play("miss");
     std::string gradeKey = BuildKey(build, "Grade");
     std::string incomeKey = BuildKey(build, "Income");
@@ -345,22 +348,12 @@ void MainBtnManager::ShopClose() {
 
 void MainBtnManager::ShopPlate() {
     Play("click");
-    plateAfter->SetActive(true);
-    plateForward->SetActive(false);
-    backgroundAfter->SetActive(false);
-    backgroundForward->SetActive(true);
-    plateScrollRect->SetActive(true);
-    backgroundScrollRect->SetActive(false);
+    ShowShopTab(shopScreen, true);
 }
 
 void MainBtnManager::ShopBackground() {
     Play("click");
-    plateAfter->SetActive(false);
-    plateForward->SetActive(true);
-    backgroundAfter->SetActive(true);
-    backgroundForward->SetActive(false);
-    plateScrollRect->SetActive(false);
-    backgroundScrollRect->SetActive(true);
+    ShowShopTab(shopScreen, false);
 }
 
 void MainBtnManager::Set() {

@@ -9,6 +9,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "presentation/AnimatedPanel.h"
 #include "state/Build.h"
+#include "town/ShopScreen.h"
 
 namespace bt {
 
@@ -98,13 +99,15 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     GameObject*& addPower = panels.addPower.root;
     GameObject*& propPanel = panels.prop.root;
     GameObject*& set = panels.set.root;
-    GameObject* shop = nullptr;        // shown and hidden without animation
-    GameObject* plateAfter = nullptr;  // the shop's tab looks: After selected, Forward not
-    GameObject* plateForward = nullptr;
-    GameObject* backgroundAfter = nullptr;
-    GameObject* backgroundForward = nullptr;
-    GameObject* plateScrollRect = nullptr;
-    GameObject* backgroundScrollRect = nullptr;
+    // The skin shop, shown and hidden without animation; it switches its own tabs.
+    ShopScreen shopScreen;
+    GameObject*& shop = shopScreen.shop;
+    GameObject*& plateAfter = shopScreen.plateAfter;
+    GameObject*& plateForward = shopScreen.plateForward;
+    GameObject*& backgroundAfter = shopScreen.backgroundAfter;
+    GameObject*& backgroundForward = shopScreen.backgroundForward;
+    GameObject*& plateScrollRect = shopScreen.plateScrollRect;
+    GameObject*& backgroundScrollRect = shopScreen.backgroundScrollRect;
     ScrollRect* propSr = nullptr;  // the gallery's list, scrollable only once it is fully open
     GameObject* openProp = nullptr;
     std::vector<Text*> signDayNum;

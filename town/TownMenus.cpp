@@ -164,13 +164,7 @@ void PlaceShop(RectTransform& root, const DataManager& data, MainBtnManager& men
         .gameObject()
         .AddComponent<TextEcho>()
         .source = menus.starNum;
-    menus.shop = screen.shop;
-    menus.plateAfter = screen.plateAfter;
-    menus.plateForward = screen.plateForward;
-    menus.backgroundAfter = screen.backgroundAfter;
-    menus.backgroundForward = screen.backgroundForward;
-    menus.plateScrollRect = screen.plateScrollRect;
-    menus.backgroundScrollRect = screen.backgroundScrollRect;
+    menus.shopScreen = screen;
     screen.plateTab->onClick.AddListener([&menus] { menus.ShopPlate(); }, "ShopPlate");
     screen.backgroundTab->onClick.AddListener([&menus] { menus.ShopBackground(); },
                                               "ShopBackground");
