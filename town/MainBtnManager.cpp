@@ -7,10 +7,7 @@
 #include "ads/AdsWrapper.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
-#include "platform/core/Saturating.h"
 #include "platform/core/Time.h"
-#include "platform/localization/LocalizationManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefTransaction.h"
 #include "platform/tween/TransformTweens.h"
@@ -22,12 +19,9 @@
 #include "presentation/BackButton.h"
 #include "presentation/Localization.h"
 #include "presentation/SettingsPanel.h"
-#include "state/DataManager.h"
 #include "state/Energy.h"
-#include "state/TimeBonus.h"
 #include "state/Wallet.h"
 #include "town/BalanceCounter.h"
-#include "town/BuildPrices.h"
 #include "town/RewardFlyIn.h"
 #include "town/TownBack.h"
 #include "town/TownBalances.h"
@@ -38,10 +32,6 @@ namespace bt {
 namespace {
 constexpr std::string_view kNovice = "Novice";
 constexpr int kCoinAdReward = 300;
-// Half of all upgrades bring an interstitial: a draw of 0 to 9 at this or above.
-constexpr int kInterstitialFromDraw = 5;
-// The first visit builds this one, and nothing else, for free.
-constexpr Build kTutorialBuild = Build::Cheese;
 constexpr float kHandTime = 0.5f;
 constexpr float kHandBelow = 20;  // the fingertip rests this far under a button's middle
 // The level's camera shows 10 world units over the canvas's 1920, so one world unit is 192.
@@ -55,43 +45,6 @@ bool Flag(Build b, std::string_view suffix) {
     return PlayerPrefs::GetString(BuildKey(b, suffix), "false").find("true") != std::string::npos;
 }
 
-std::string Title(Build b) {
-    const std::vector<std::string>& titles = DataManager::Instance->upgradeTitle[BuildIndex(b)];
-    auto language = static_cast<size_t>(Localization::Current());
-    return language < titles.size() ? titles[language] : std::string();
-}
-
-int Coins() {
-    return Wallet::Get(Balance::Coin);
-}
-
-int Stars() {
-    return Wallet::Get(Balance::Star);
-}
-
-// A price's two marks and its button: the star mark, the coin mark, and whether both hold.
-void ShowAffordable(const std::vector<GameObject*>& marks, Button& button, BuildPrice price) {
-    bool stars = Stars() >= price.star;
-    bool coins = Coins() >= price.coin;
-    marks[0]->SetActive(stars);
-    marks[1]->SetActive(coins);
-    button.interactable = stars && coins;
-}
-
-// Coins keep arriving while a panel is open; only the coin side is looked at again.
-void RefreshCoins(const std::vector<GameObject*>& marks, Button& button, BuildPrice price) {
-    if (Coins() < price.coin) {
-        marks[1]->SetActive(false);
-        button.interactable = false;
-        return;
-    }
-    marks[1]->SetActive(true);
-    if (Stars() >= price.star) button.interactable = true;
-}
-
-std::string Times(int amount) {
-    return "x" + std::to_string(amount);
-}
 }  // namespace
 
 void MainBtnManager::Awake() {
@@ -121,11 +74,14 @@ void MainBtnManager::OnDestroy() {
 
 void MainBtnManager::FixedUpdate() {
     RunCountdown();
-    RefreshAffordable();
 }
 
 bool MainBtnManager::InTutorial() const {
     return PlayerPrefs::GetInt(kNovice, 0) == 0;
+}
+
+void MainBtnManager::EndTutorial() {
+    PlayerPrefs::SetInt(kNovice, 1);
 }
 
 void MainBtnManager::BuildTweens() {
@@ -157,11 +113,6 @@ void MainBtnManager::RunCountdown() {
         counter->ShowCountdown(f);
 }
 
-void MainBtnManager::RefreshAffordable() {
-    if (isBuild) RefreshCoins(gou2, *buildBtn, {coinBuild, starBuild});
-    if (isLevelUp) RefreshCoins(gou1, *levelUp, {coinUpgrade, starUpgrade});
-}
-
 void MainBtnManager::PointHandAt(const GameObject& target) {
     Vec3 at = target.transform().localPosition();
     at.y -= kHandBelow;
@@ -177,97 +128,6 @@ void MainBtnManager::StartGame() {
         return;
     }
     Engine::Current().scenes().LoadScene(2);
-}
-
-void MainBtnManager::BuildOpen(Build pressed) {
-    if (InTutorial()) {
-        if (pressed != kTutorialBuild) return;
-        PointHandAt(buildBtn->gameObject());
-    }
-    Play("click");
-    isBuild = true;
-    build = pressed;
-    index = static_cast<int>(pressed) + 1;
-    BuildPrice price = BuildCost(build);
-    coinBuild = price.coin;
-    starBuild = price.star;
-    buildTitle->sprite = Title(build);
-    buildName->text = LocalizationManager::Translate(TownTexts::NameKey(build));
-    buildImg->sprite = buildImgs[static_cast<size_t>(index - 1)];
-    starBuildNumber->text = Times(starBuild);
-    coinBuildNumber->text = Times(coinBuild);
-    ShowAffordable(gou2, *buildBtn, price);
-    backdrop.Open(panels.build);
-}
-
-void MainBtnManager::Building() {
-    PrefTransaction building;
-    if (!Wallet::Spend(BuildPrice{coinBuild, starBuild})) return;
-    if (InTutorial()) {
-        PlayerPrefs::SetInt(kNovice, 1);
-        PointHandAt(*startGame);
-    }
-    Play("miss");
-    ShowBuilt(build);
-    PlayerPrefs::SetString(BuildKey(build, "Build"), "true");
-    PlayerPrefs::SetString(BuildKey(build, "Builds"), "true");
-    BuildClose();
-}
-
-void MainBtnManager::BuildClose() {
-    // The tutorial's player has to build the Cheese; the panel cannot be left before.
-    if (InTutorial()) return;
-    Play("click");
-    isBuild = false;
-    backdrop.Close(panels.build);
-}
-
-void MainBtnManager::UpgradeOpen(Build pressed) {
-    isLevelUp = true;
-    build = pressed;
-    upgradeImg->sprite = buildImgs[static_cast<size_t>(pressed)];
-    Renew(build);
-    backdrop.Open(panels.upgrade);
-}
-
-void MainBtnManager::Renew(Build _build) {
-    int grade = PlayerPrefs::GetInt(BuildKey(_build, "Grade"), 1);
-    BuildPrice price = UpgradeCost(_build, grade);
-    starUpgrade = price.star;
-    coinUpgrade = price.coin;
-    Language language = Localization::Current();
-    upgradeTitle->sprite = Title(_build);
-    upgradeName->text = LocalizationManager::Translate(TownTexts::NameKey(_build));
-    gradeOld->text = TownTexts::Grade(language, grade);
-    gradeNew->text = TownTexts::Grade(language, SaturatingAdd(grade, 1));
-    int income = PlayerPrefs::GetInt(BuildKey(_build, "Income"), 1);
-    incomeOld->text = TownTexts::Income(language, income);
-    incomeNew->text = TownTexts::IncomeNext(SaturatingAdd(income, 1));
-    gameTime->text = "+" + std::to_string(TimeBonus::Next()) + "/s";
-    starNumber->text = Times(starUpgrade);
-    coinNumber->text = Times(coinUpgrade);
-    ShowAffordable(gou1, *levelUp, price);
-}
-
-void MainBtnManager::Upgrade() {
-    PrefTransaction upgrade;
-    if (!Wallet::Spend(BuildPrice{coinUpgrade, starUpgrade})) return;
-    AdMiddleware* ads = AdMiddleware::_adMiddleware;
-    if (Random::Range(0, 9) >= kInterstitialFromDraw && ads && ads->AdIsLoaded())
-        ads->ShowInterstitialAd();
-    Play("miss");
-    std::string gradeKey = BuildKey(build, "Grade");
-    std::string incomeKey = BuildKey(build, "Income");
-    PlayerPrefs::SetInt(gradeKey, SaturatingAdd(PlayerPrefs::GetInt(gradeKey, 1), 1));
-    PlayerPrefs::SetInt(incomeKey, SaturatingAdd(PlayerPrefs::GetInt(incomeKey, 1), 1));
-    TimeBonus::Grow();
-    Renew(build);
-}
-
-void MainBtnManager::UpgradeClose() {
-    Play("click");
-    isLevelUp = false;
-    backdrop.Close(panels.upgrade);
 }
 
 void MainBtnManager::AddCoinOpen() {

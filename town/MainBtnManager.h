@@ -14,14 +14,14 @@
 namespace bt {
 
 class Button;
+class Construction;
 class GameObject;
 class Image;
 class ScrollRect;
 class Text;
 
-// The town screen: its counters, the energy countdown, the first-run tutorial, building and
-// upgrading the four food buildings, the start button, the ad-paid coins and energy, the reward
-// fly-in, and opening and closing every town panel.
+// The town screen: its counters, the first-run tutorial, the buildings' looks, the start button,
+// the ad-paid coins and energy, the reward fly-in, and opening and closing every town panel.
 class MainBtnManager : public InstanceSlot<MainBtnManager> {
   public:
     // The town's animated panels and the backdrop they open over. Fields further down are the
@@ -44,42 +44,9 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     Text* starNum = nullptr;
     Image*& panel = backdrop.image;
 
-    // The building of the panel open or opened last, and what it costs.
-    Build build = Build::Bread;
-    bool isBuild = false;    // the build panel is open
-    bool isLevelUp = false;  // the upgrade panel is open
-    int index = 1;           // position of `build` in buildImgs, plus one
-    int coinBuild = 0;
-    int starBuild = 0;
-    int coinUpgrade = 0;  // as last shown on the upgrade panel
-    int starUpgrade = 0;
-
-    // The upgrade panel.
+    Construction* construction = nullptr;  // the build and upgrade panels' controller
     GameObject*& upgrade = panels.upgrade.root;
-    Image* upgradeTitle = nullptr;
-    Text* upgradeName = nullptr;  // the building's name on its title
-    Image* upgradeImg = nullptr;
-    Text* gradeOld = nullptr;
-    Text* gradeNew = nullptr;
-    Text* incomeOld = nullptr;
-    Text* incomeNew = nullptr;
-    Text* gameTime = nullptr;  // the level time bonus the next upgrade stores
-    Text* starNumber = nullptr;
-    Text* coinNumber = nullptr;
-    std::vector<GameObject*> gou1;  // affordable marks: 0 beside the stars, 1 beside the coins
-    Button* levelUp = nullptr;
-
-    // The build panel.
     GameObject*& buildPanel = panels.build.root;
-    Image* buildTitle = nullptr;
-    Text* buildName = nullptr;
-    Image* buildImg = nullptr;
-    Text* starBuildNumber = nullptr;
-    Text* coinBuildNumber = nullptr;
-    std::vector<GameObject*> gou2;  // as gou1
-    Button* buildBtn = nullptr;
-
-    std::vector<std::string> buildImgs;  // the buildings' pictures, in Build order
 
     // Each building's unbuilt lot and its built look, in Build order.
     std::array<GameObject*, kBuilds.size()> unbuiltLooks{};
@@ -153,15 +120,12 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     // Spends one energy and enters a level; with none left it offers energy instead.
     void StartGame();
 
-    // Buildings: each lot's buttons are bound to their building.
-    void BuildOpen(Build pressed);
-    void Building();
-    void BuildClose();
-    void UpgradeOpen(Build pressed);
-    void Upgrade();
-    void UpgradeClose();
-    // Fills the upgrade panel with the building's next grade, its price and its affordability.
-    void Renew(Build _build);
+    // The first visit: only the tutorial's building can be built, and the pointer shows how.
+    [[nodiscard]] bool InTutorial() const;
+    void EndTutorial();
+    void PointHandAt(const GameObject& target);
+    // Swaps the building's lot for its built look.
+    void ShowBuilt(Build b);
 
     void AddCoinOpen();
     // Asks for a rewarded ad that pays 300 coins.
@@ -189,13 +153,9 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     void CashFlyAni(const std::string& obj, GameObject* text);
 
   private:
-    [[nodiscard]] bool InTutorial() const;
     void BuildTweens();
     void RestoreBuildings();
-    void ShowBuilt(Build b);
     void RunCountdown();
-    void RefreshAffordable();
-    void PointHandAt(const GameObject& target);
     AdRegistration adRegistration_;  // pays the coin and energy ads while the town lives
 };
 

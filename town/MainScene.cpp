@@ -15,6 +15,7 @@
 #include "presentation/BesideDim.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "town/Construction.h"
 #include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
 #include "town/TownBalances.h"
@@ -85,6 +86,8 @@ void BuildMainScene(Scene&) {
                       .gameObject()
                       .AddComponent<MainBtnManager>();
     menus.canvas = &canvas.gameObject();
+    menus.construction = &menus.gameObject().AddComponent<Construction>();
+    menus.construction->town = &menus;
     RegisterFlyInTemplates(menus);
 
     std::vector<Earner> built;
@@ -93,7 +96,7 @@ void BuildMainScene(Scene&) {
         TownBuilding looks = PlaceBuilding(root, build, kLots[i], menus);
         menus.unbuiltLooks[i] = looks.unbuilt;
         menus.builtLooks[i] = looks.built;
-        menus.buildImgs.emplace_back(BuildingSprite(build));
+        menus.construction->buildImgs.emplace_back(BuildingSprite(build));
         // Its picture, named after the building, is what earns; it shows only while built.
         built.push_back({build, &looks.built->child(0)});
     }

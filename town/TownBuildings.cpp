@@ -14,6 +14,7 @@
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
 #include "town/Builds.h"
+#include "town/Construction.h"
 #include "town/MainBtnManager.h"
 #include "town/TownTexts.h"
 
@@ -99,10 +100,10 @@ TownBuilding PlaceBuilding(RectTransform& parent, Build build, Vec2 at, MainBtnM
 
     GameObject& unbuilt = Look(lot, stem, "sprites/building/" + stem + "_locked.svg", build);
     LookButton(
-        unbuilt, [&menus, build] { menus.BuildOpen(build); }, "BuildOpen");
+        unbuilt, [&menus, build] { menus.construction->BuildOpen(build); }, "BuildOpen");
     GameObject& built = Look(lot, stem + "s", BuildingSprite(build), build);
     LookButton(
-        built, [&menus, build] { menus.UpgradeOpen(build); }, "UpgradeOpen");
+        built, [&menus, build] { menus.construction->UpgradeOpen(build); }, "UpgradeOpen");
     built.SetActive(false);
     AddClips(built);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "town/Construction.h"
 #include "town/MainBtnManager.h"
 #include "town/TownKit.h"
 
@@ -57,29 +58,31 @@ Button& ActionButton(const std::string& name, RectTransform& panel, const char* 
 }  // namespace
 
 void BuildBuildPanel(RectTransform& root, MainBtnManager& menus) {
+    Construction& works = *menus.construction;
     RectTransform& panel = TownKit::Card("buildPanel", root, {900, 1040});
     menus.buildPanel = &panel.gameObject();
-    menus.buildTitle = &Title(panel, "buildTitle", menus.buildName);
-    menus.buildImg = &AddImage("buildImg", panel, "", {0.5f, 0.6f}, {420, 420});
+    works.buildTitle = &Title(panel, "buildTitle", works.buildName);
+    works.buildImg = &AddImage("buildImg", panel, "", {0.5f, 0.6f}, {420, 420});
     AddLabel("buildCost", panel, "", 44, Palette::kCocoa, {0.5f, 0.37f}, {700, 60}, {},
              "buildCost");
-    menus.gou2.resize(2);
-    menus.starBuildNumber = &TownKit::PriceChip("starBuildNumber", panel, kStarIcon,
-                                                {0.285f, 0.28f}, menus.gou2[0], "gou20");
-    menus.coinBuildNumber = &TownKit::PriceChip("coinBuildNumber", panel, kCoinIcon,
-                                                {0.715f, 0.28f}, menus.gou2[1], "gou21");
-    menus.buildBtn =
-        &ActionButton("buildBtn", panel, "build", -370, [&menus] { menus.Building(); });
-    TownKit::CloseButton("BuildClose", panel, [&menus] { menus.BuildClose(); });
+    works.gou2.resize(2);
+    works.starBuildNumber = &TownKit::PriceChip("starBuildNumber", panel, kStarIcon,
+                                                {0.285f, 0.28f}, works.gou2[0], "gou20");
+    works.coinBuildNumber = &TownKit::PriceChip("coinBuildNumber", panel, kCoinIcon,
+                                                {0.715f, 0.28f}, works.gou2[1], "gou21");
+    works.buildBtn =
+        &ActionButton("buildBtn", panel, "build", -370, [&works] { works.Building(); });
+    TownKit::CloseButton("BuildClose", panel, [&works] { works.BuildClose(); });
 }
 
 void BuildUpgradePanel(RectTransform& root, MainBtnManager& menus) {
+    Construction& works = *menus.construction;
     RectTransform& panel = TownKit::Card("upgrade", root, {900, 1240});
     menus.upgrade = &panel.gameObject();
-    menus.upgradeTitle = &Title(panel, "upgradeTitle", menus.upgradeName);
-    menus.upgradeImg = &AddImage("upgradeImg", panel, "", {0.5f, 0.73f}, {320, 320});
-    Change(panel, "gradeRow", 0.55f, menus.gradeOld, menus.gradeNew, "gradeOld", "gradeNew");
-    Change(panel, "incomeRow", 0.47f, menus.incomeOld, menus.incomeNew, "incomeOld", "incomeNew");
+    works.upgradeTitle = &Title(panel, "upgradeTitle", works.upgradeName);
+    works.upgradeImg = &AddImage("upgradeImg", panel, "", {0.5f, 0.73f}, {320, 320});
+    Change(panel, "gradeRow", 0.55f, works.gradeOld, works.gradeNew, "gradeOld", "gradeNew");
+    Change(panel, "incomeRow", 0.47f, works.incomeOld, works.incomeNew, "incomeOld", "incomeNew");
 
     RectTransform& bonus = SceneKit::Place("bonusRow", panel, {0.5f, 0.39f}, {760, 90});
     bonus.gameObject().AddComponent<RtlMirror>();
@@ -87,17 +90,17 @@ void BuildUpgradePanel(RectTransform& root, MainBtnManager& menus) {
     AddImage("clock", bonus, "sprites/town/clock.svg", {0.08f, 0.5f}, {70, 70});
     AddLabel("levelTime", bonus, "", 44, Palette::kCocoa, {0.42f, 0.5f}, {420, 70}, {},
              "levelTime");
-    menus.gameTime = &AddLabel("gameTime", bonus, "", 52, Palette::kMint, {0.82f, 0.5f}, {220, 76});
-    menus.gameTime->bold = true;
+    works.gameTime = &AddLabel("gameTime", bonus, "", 52, Palette::kMint, {0.82f, 0.5f}, {220, 76});
+    works.gameTime->bold = true;
 
-    menus.gou1.resize(2);
-    menus.starNumber = &TownKit::PriceChip("starNumber", panel, kStarIcon, {0.285f, 0.27f},
-                                           menus.gou1[0], "gou10");
-    menus.coinNumber = &TownKit::PriceChip("coinNumber", panel, kCoinIcon, {0.715f, 0.27f},
-                                           menus.gou1[1], "gou11");
-    menus.levelUp =
-        &ActionButton("levelUp", panel, "upgradeAction", -470, [&menus] { menus.Upgrade(); });
-    TownKit::CloseButton("UpgradeClose", panel, [&menus] { menus.UpgradeClose(); });
+    works.gou1.resize(2);
+    works.starNumber = &TownKit::PriceChip("starNumber", panel, kStarIcon, {0.285f, 0.27f},
+                                           works.gou1[0], "gou10");
+    works.coinNumber = &TownKit::PriceChip("coinNumber", panel, kCoinIcon, {0.715f, 0.27f},
+                                           works.gou1[1], "gou11");
+    works.levelUp =
+        &ActionButton("levelUp", panel, "upgradeAction", -470, [&works] { works.Upgrade(); });
+    TownKit::CloseButton("UpgradeClose", panel, [&works] { works.UpgradeClose(); });
 }
 
 }  // namespace bt
