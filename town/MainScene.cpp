@@ -98,7 +98,7 @@ void BuildMainScene(Scene&) {
         menus.builtLooks[i] = looks.built;
         menus.construction->buildImgs.emplace_back(BuildingSprite(build));
         // Its picture, named after the building, is what earns; it shows only while built.
-        built.push_back({build, &looks.built->child(0)});
+        built.push_back({build, looks.builtPicture});
     }
 
     BuildSideButtons(root, menus);

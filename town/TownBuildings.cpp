@@ -37,29 +37,33 @@ std::string Lower(std::string_view name) {
     return lower;
 }
 
-void LookButton(GameObject& look, std::function<void()> handler, const std::string& handlerName) {
-    GameObject& face = look.child(0);
-    face.AddComponent<Button>().onClick.AddListener(std::move(handler), handlerName);
+// A look of the lot: a holder named `name` carrying the picture, which is the building's button.
+struct LotLook {
+    GameObject& holder;
+    GameObject& picture;
+};
+
+void LookButton(const LotLook& look, std::function<void()> handler,
+                const std::string& handlerName) {
+    look.picture.AddComponent<Button>().onClick.AddListener(std::move(handler), handlerName);
 }
 
-// A look of the lot: a holder named `name` carrying the picture, which is the building's button.
-GameObject& Look(RectTransform& lot, const std::string& name, const std::string& sprite,
-                 Build build) {
+LotLook Look(RectTransform& lot, const std::string& name, const std::string& sprite, Build build) {
     RectTransform& holder = SceneKit::Place(name, lot, {0.5f, 0.5f}, kLot);
     Image& picture =
         SceneKit::AddImage(std::string(BuildName(build)), holder, sprite, {0.5f, 0.5f}, kLot);
     // Pop and swell from the building's foot, not its middle.
     picture.gameObject().GetComponent<RectTransform>()->pivot = {0.5f, 0.1f};
     picture.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, -kLot.y * 0.4f});
-    return holder.gameObject();
+    return {holder.gameObject(), picture.gameObject()};
 }
 
 // The built look's clips: going up pops the building in and, at its end, calls IsBuild, which
 // switches it to the working loop, a swell and settle from its foot every few seconds.
-void AddClips(GameObject& built) {
-    auto& animator = built.AddComponent<Animator>();
-    auto& builds = built.AddComponent<Builds>();
-    Transform& picture = built.child(0).transform();
+void AddClips(const LotLook& built) {
+    auto& animator = built.holder.AddComponent<Animator>();
+    auto& builds = built.holder.AddComponent<Builds>();
+    Transform& picture = built.picture.transform();
     animator.AddTrigger("build", [&picture, &builds](GameObject&) {
         picture.SetLocalScale({0.6f, 0.6f, 1});
         DOScale(picture, 1, kRise).SetEase(Ease::OutBack).OnComplete([&builds] {
@@ -98,13 +102,13 @@ TownBuilding PlaceBuilding(RectTransform& parent, Build build, Vec2 at, MainBtnM
     RectTransform& lot = SceneKit::Place(name + "Lot", parent, {0.5f, 0.5f}, kLot, at);
     std::string stem = Lower(name);
 
-    GameObject& unbuilt = Look(lot, stem, "sprites/building/" + stem + "_locked.svg", build);
+    LotLook unbuilt = Look(lot, stem, "sprites/building/" + stem + "_locked.svg", build);
     LookButton(
         unbuilt, [&menus, build] { menus.construction->BuildOpen(build); }, "BuildOpen");
-    GameObject& built = Look(lot, stem + "s", BuildingSprite(build), build);
+    LotLook built = Look(lot, stem + "s", BuildingSprite(build), build);
     LookButton(
         built, [&menus, build] { menus.construction->UpgradeOpen(build); }, "UpgradeOpen");
-    built.SetActive(false);
+    built.holder.SetActive(false);
     AddClips(built);
 
     // The name plate under the lot, in the player's language.
@@ -115,7 +119,7 @@ TownBuilding PlaceBuilding(RectTransform& parent, Build build, Vec2 at, MainBtnM
                                      44, Palette::kCream, {0.5f, 0.55f}, {230, 60}, {},
                                      TownTexts::NameKey(build));
     label.gameObject().AddComponent<Outline>().effectColor = Palette::kCocoa;
-    return {&unbuilt, &built};
+    return {&unbuilt.holder, &built.holder, &built.picture};
 }
 
 }  // namespace bt

@@ -14,6 +14,7 @@ class RectTransform;
 struct TownBuilding {
     GameObject* unbuilt = nullptr;
     GameObject* built = nullptr;
+    GameObject* builtPicture = nullptr;  // named after the building; what earns
 };
 
 // Puts the building's lot at `at` (canvas units from the middle of `parent`), with both looks;
