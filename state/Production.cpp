@@ -1,14 +1,27 @@
 #include "state/Production.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/prefs/PlayerPrefs.h"
 #include "state/DataManager.h"
 #include "state/Wallet.h"
 
 namespace bt {
 
-bool IsProducing(Build build) {
-    return PlayerPrefs::GetString(BuildKey(build, "Builds"), "false").find("true") !=
+namespace {
+bool StoredFlag(Build build, std::string_view suffix) {
+    return PlayerPrefs::GetString(BuildKey(build, suffix), "false").find("true") !=
            std::string::npos;
+}
+}  // namespace
+
+bool IsProducing(Build build) {
+    return StoredFlag(build, "Builds");
+}
+
+bool IsBuilt(Build build) {
+    return StoredFlag(build, "Build");
 }
 
 bool& ProductionFlag(DataManager& data, Build build) {
@@ -23,12 +36,6 @@ int PayIncome(Build build) {
     int income = IncomeOf(build);
     Wallet::Add(Balance::Coin, income);
     return income;
-}
-
-std::optional<Build> BuildNamed(std::string_view name) {
-    for (Build build : kBuilds)
-        if (BuildName(build) == name) return build;
-    return std::nullopt;
 }
 
 }  // namespace bt

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "state/Build.h"
 
 namespace bt {
@@ -15,13 +12,13 @@ class DataManager;
 
 // The stored producing flag of `build` (a text containing "true" counts as set).
 [[nodiscard]] bool IsProducing(Build build);
+// The stored built flag ("BreadBuild"), read the same way: the town shows the built look.
+[[nodiscard]] bool IsBuilt(Build build);
 // The data holder's in-memory production flag of `build`.
 [[nodiscard]] bool& ProductionFlag(DataManager& data, Build build);
 // What the building pays each second it produces: its saved income, 1 before any upgrade.
 [[nodiscard]] int IncomeOf(Build build);
 // Pays one second of the building's income into the coins and gives what was paid.
 int PayIncome(Build build);
-// The building whose scene objects carry `name` ("Bread" ...), if any.
-[[nodiscard]] std::optional<Build> BuildNamed(std::string_view name);
 
 }  // namespace bt

@@ -20,6 +20,7 @@
 #include "presentation/Localization.h"
 #include "presentation/SettingsPanel.h"
 #include "state/Energy.h"
+#include "state/Production.h"
 #include "state/Wallet.h"
 #include "town/BalanceCounter.h"
 #include "town/RewardFlyIn.h"
@@ -41,14 +42,12 @@ void Play(const char* sound) {
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(sound);
 }
 
-bool Flag(Build b, std::string_view suffix) {
-    return PlayerPrefs::GetString(BuildKey(b, suffix), "false").find("true") != std::string::npos;
-}
-
 }  // namespace
 
 void MainBtnManager::Awake() {
     InstanceSlot::Awake();
+    // Right under the panel it dims: the first visit's pointer sits over the build panel alone.
+    backdrop.justUnder = true;
     adRegistration_ = AdRegistration(*this, &MainBtnManager::btn,
                                      {{AdType::AddCoin, &MainBtnManager::AddCoinAd},
                                       {AdType::AddPower, &MainBtnManager::AddPowerAd}});
@@ -95,7 +94,7 @@ void MainBtnManager::BuildTweens() {
 
 void MainBtnManager::RestoreBuildings() {
     for (Build b : kBuilds) {
-        if (!Flag(b, "Build")) continue;
+        if (!IsBuilt(b)) continue;
         ShowBuilt(b);
     }
 }

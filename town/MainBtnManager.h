@@ -35,8 +35,7 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
         AnimatedPanel prop;  // the ball gallery
         AnimatedPanel set;
     } panels;
-    // Right under the panel it dims: the first visit's pointer sits over the build panel alone.
-    PanelBackdrop backdrop{.justUnder = true};
+    PanelBackdrop backdrop;
 
     // Counters and the backdrop behind every animated panel.
     Text* powerNum = nullptr;  // energy followed by "/10", or the countdown while there is none

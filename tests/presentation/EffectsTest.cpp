@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -9,7 +10,7 @@
 #include "presentation/Delay.h"
 #include "presentation/FloatUp.h"
 #include "presentation/ZoomIn.h"
-#include "state/Production.h"
+#include "state/Build.h"
 #include "tests/level/LevelFixture.h"
 #include "tests/town/IncomeFixture.h"
 #include "town/MainBtnManager.h"
@@ -22,10 +23,11 @@ using TownEffectsTest = IncomeFixture;
 TEST_F(TownEffectsTest, AnIncomePopUpPaysItsBuildingOnceAtItsStartAndFloatsAway) {
     struct Case {
         const char* parent;
+        std::optional<Build> payer;  // as the building's income tells it
         int paid;
         const char* label;
     };
-    for (const Case& c : {Case{"Bread", 12, "+12"}, Case{"Shed", 0, ""}}) {
+    for (const Case& c : {Case{"Bread", Build::Bread, 12, "+12"}, Case{"Shed", {}, 0, ""}}) {
         SCOPED_TRACE(c.parent);
         store = PrefStore::InMemory();
         PlayerPrefs::Use(store.get());
@@ -35,8 +37,7 @@ TEST_F(TownEffectsTest, AnIncomePopUpPaysItsBuildingOnceAtItsStartAndFloatsAway)
         MainBtnManager::Instance->coinNum->text = "stale";
         GameObject& under = GameObject::Create(c.parent, Find("Canvas"));
         GameObject& popUp = Templates::Instantiate("income", {}, &under);
-        // As the building's income would tell it.
-        popUp.GetComponent<FloatUp>()->payer = BuildNamed(c.parent);
+        popUp.GetComponent<FloatUp>()->payer = c.payer;
         Frames(1);
         EXPECT_EQ(Coins(), 100 + c.paid);
         EXPECT_EQ(MainBtnManager::Instance->coinNum->text, std::to_string(100 + c.paid));
