@@ -41,7 +41,6 @@ constexpr float kCanvasPerWorld = 192;
 void Play(const char* sound) {
     if (AudioManager::Instance) AudioManager::Instance->PlaySound(sound);
 }
-
 }  // namespace
 
 void MainBtnManager::Awake() {
