@@ -37,7 +37,7 @@
 #include "platform/ui/UI.h"
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
-#include "town/ShopScreen.h"
+#include "town/ShopLayout.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ double PeakResidentMb() {
     return 0;
 }
 
-bt::ShopScreen shop;
+bt::ShopLayout shop;
 
 void BuildTown(bt::Scene&) {
     bt::DataManager& data = bt::CreateSceneServices("Main");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level/BrickField.h"
-#include "level/LevelTemplate.h"
+#include "level/LevelLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"

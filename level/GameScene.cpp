@@ -2,7 +2,7 @@
 
 #include "ads/SceneServices.h"
 #include "level/ArenaLayout.h"
-#include "level/BallTemplates.h"
+#include "level/BallLayout.h"
 #include "level/GameBtnManager.h"
 #include "level/GameCamera.h"
 #include "level/HudLayout.h"

@@ -18,9 +18,9 @@
 #include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
 #include "town/TownBalances.h"
-#include "town/TownBuildings.h"
-#include "town/TownMenus.h"
-#include "town/TownPanels.h"
+#include "town/TownBuildingsLayout.h"
+#include "town/TownMenusLayout.h"
+#include "town/TownPanelsLayout.h"
 
 namespace bt {
 

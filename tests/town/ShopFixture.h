@@ -20,7 +20,7 @@
 #include "state/DataManager.h"
 #include "tests/level/LevelFixture.h"
 #include "town/MainBtnManager.h"
-#include "town/ShopScreen.h"
+#include "town/ShopLayout.h"
 
 namespace bt {
 
@@ -30,7 +30,7 @@ namespace bt {
 // here: the shop only writes its counters.
 class ShopFixture : public LevelFixture {
   protected:
-    ShopScreen screen;
+    ShopLayout screen;
     Text* coinNum = nullptr;
     Text* starNum = nullptr;
     Canvas* townBackground = nullptr;

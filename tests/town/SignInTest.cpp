@@ -25,7 +25,7 @@
 #include "state/DataManager.h"
 #include "town/SignIn.h"
 #include "town/SignInBtn.h"
-#include "town/SignInPanel.h"
+#include "town/SignInLayout.h"
 
 namespace bt {
 namespace {

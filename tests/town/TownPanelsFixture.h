@@ -20,7 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UI.h"
 #include "presentation/SettingsLayout.h"
-#include "town/PropUnlockPanel.h"
+#include "town/PropUnlockLayout.h"
 
 namespace bt {
 
@@ -40,7 +40,7 @@ class TownPanelsFixture : public ::testing::Test {
     Services services{*store, clock};
     std::unique_ptr<GameApp> app;
     HeadlessBackend* backend = nullptr;
-    std::optional<PropPanel> gallery;
+    std::optional<PropUnlockLayout> gallery;
     SettingsPanel* settings = nullptr;
 
     void StartTown() {

@@ -1,4 +1,4 @@
-#include "town/TownMenus.h"
+#include "town/TownMenusLayout.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@
 #include "presentation/SettingsLayout.h"
 #include "presentation/SettingsPanel.h"
 #include "town/MainBtnManager.h"
-#include "town/PropUnlockPanel.h"
-#include "town/ShopScreen.h"
-#include "town/SignInPanel.h"
+#include "town/PropUnlockLayout.h"
+#include "town/ShopLayout.h"
+#include "town/SignInLayout.h"
 #include "town/TextEcho.h"
 #include "town/TownKit.h"
 
@@ -113,7 +113,7 @@ void BuildSign(RectTransform& root, const DataManager& data, MainBtnManager& men
         return SignIn::Counter{label,
                                [&menus, icon, &landing] { menus.CashFlyAni(icon, landing); }};
     };
-    SignInPanel panel =
+    SignInLayout panel =
         BuildSignInPanel(root, data,
                          {counter(menus.coinNum, menus.cashImgTemplate, menus.cashText),
                           counter(menus.starNum, menus.starImgTemplate, menus.starText),
@@ -124,7 +124,7 @@ void BuildSign(RectTransform& root, const DataManager& data, MainBtnManager& men
 }
 
 void BuildGallery(RectTransform& root, MainBtnManager& menus) {
-    PropPanel gallery = BuildPropPanel(root, [&menus] { menus.PropClose(); });
+    PropUnlockLayout gallery = BuildPropPanel(root, [&menus] { menus.PropClose(); });
     menus.propPanel = &gallery.propPanel;
     menus.openProp = &gallery.openProp;
     menus.propSr = &gallery.propSr;
@@ -138,7 +138,7 @@ void BuildSettings(RectTransform& root, MainBtnManager& menus) {
 
 void PlaceShop(RectTransform& root, const DataManager& data, MainBtnManager& menus,
                Canvas& covered) {
-    ShopScreen screen = BuildShop(root, data, {&covered});
+    ShopLayout screen = BuildShop(root, data, {&covered});
     // The shop covers the town's counters: the coins and stars it sells for stay in sight along
     // its bottom, above the banner.
     RectTransform& balances =

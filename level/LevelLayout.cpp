@@ -1,4 +1,4 @@
-#include "level/LevelTemplate.h"
+#include "level/LevelLayout.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "town/TownPanels.h"
+#include "town/TownPanelsLayout.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/localization/RtlMirror.h"

@@ -1,4 +1,4 @@
-#include "town/PropUnlockPanel.h"
+#include "town/PropUnlockLayout.h"
 
 #include <string>
 
@@ -108,7 +108,7 @@ void AddEntry(RectTransform& content, int number, const Detail& detail) {
 
 }  // namespace
 
-PropPanel BuildPropPanel(RectTransform& parent, std::function<void()> propClose) {
+PropUnlockLayout BuildPropPanel(RectTransform& parent, std::function<void()> propClose) {
     RectTransform& panel = SceneKit::AddPanel("propPanel", parent, "galleryTitle", kPanelSize);
     Detail detail = AddDetail(panel);
 

@@ -11,7 +11,7 @@ class RectTransform;
 class Text;
 
 // What the town keeps of the sign-in panel it builds.
-struct SignInPanel {
+struct SignInLayout {
     RectTransform& sign;            // the panel, hidden at scale 0 until the town opens it
     SignIn& signIn;                 // on its own object beside the panel
     std::vector<Text*> signDayNum;  // the day captions, day 1 first
@@ -21,6 +21,6 @@ struct SignInPanel {
 // their rewards, the claim and double-claim buttons, the check-in marker and the close button,
 // and the SignIn component that drives them with what `town` lends it. `data` is the scene's
 // data holder, whose day looks the entries start from.
-SignInPanel BuildSignInPanel(RectTransform& parent, const DataManager& data, SignIn::Town town);
+SignInLayout BuildSignInPanel(RectTransform& parent, const DataManager& data, SignIn::Town town);
 
 }  // namespace bt

@@ -1,4 +1,4 @@
-#include "town/TownBuildings.h"
+#include "town/TownBuildingsLayout.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "town/SignInPanel.h"
+#include "town/SignInLayout.h"
 
 #include <string>
 
@@ -137,12 +137,12 @@ GameObject& AddCheckedIn(RectTransform& sign, SignIn& signIn) {
 
 }  // namespace
 
-SignInPanel BuildSignInPanel(RectTransform& parent, const DataManager& data, SignIn::Town town) {
+SignInLayout BuildSignInPanel(RectTransform& parent, const DataManager& data, SignIn::Town town) {
     auto& signIn = UI::Create("SignIn", parent).gameObject().AddComponent<SignIn>();
     signIn.town = std::move(town);
 
     RectTransform& sign = SceneKit::AddPanel("sign", parent, "signTitle", kPanelSize);
-    SignInPanel panel{sign, signIn, {}};
+    SignInLayout panel{sign, signIn, {}};
     sign.gameObject().AddComponent<RtlMirror>();
     for (int day = 1; day <= kSignInDays; ++day) {
         int row = day <= 4 ? 0 : 1;

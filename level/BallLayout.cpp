@@ -1,4 +1,4 @@
-#include "level/BallTemplates.h"
+#include "level/BallLayout.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "town/ShopScreen.h"
+#include "town/ShopLayout.h"
 
 #include <functional>
 #include <string>
@@ -184,9 +184,9 @@ RectTransform& AddList(const std::string& name, const std::string& contentName,
 
 }  // namespace
 
-ShopScreen BuildShop(RectTransform& parent, const DataManager& data,
+ShopLayout BuildShop(RectTransform& parent, const DataManager& data,
                      const std::vector<Canvas*>& covered) {
-    ShopScreen screen;
+    ShopLayout screen;
     // Opaque over the whole screen: it hides the town and keeps taps off it.
     Image& backdrop = AddImage("shop", parent, "", {0.5f, 0.5f}, {});
     backdrop.color = Palette::kCream;
@@ -231,7 +231,7 @@ ShopScreen BuildShop(RectTransform& parent, const DataManager& data,
     return screen;
 }
 
-void ShowShopTab(const ShopScreen& screen, bool plates) {
+void ShowShopTab(const ShopLayout& screen, bool plates) {
     screen.plateAfter->SetActive(plates);
     screen.plateForward->SetActive(!plates);
     screen.backgroundAfter->SetActive(!plates);
