@@ -23,6 +23,7 @@
 #include "presentation/BackButton.h"
 #include "presentation/Localization.h"
 #include "presentation/PanelTweens.h"
+#include "presentation/SceneIndex.h"
 #include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
@@ -274,7 +275,7 @@ void MainBtnManager::StartGame() {
         return;
     }
     ShowEnergy();
-    Engine::Current().scenes().LoadScene(2);
+    Engine::Current().scenes().LoadScene(SceneIndex::kGame);
 }
 
 void MainBtnManager::BuildOpen() {

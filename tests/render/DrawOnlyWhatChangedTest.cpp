@@ -23,6 +23,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 #include "state/Build.h"
 #include "town/SignIn.h"
 
@@ -159,7 +160,7 @@ class DrawOnlyWhatChangedTest : public ::testing::Test {
 // The built-in player plays a level: balls fly, bricks break, the clock counts down.
 TEST_F(DrawOnlyWhatChangedTest, ALevelLooksTheSameFrameByFrame) {
     setUp = [] { PlayerPrefs::SetInt("Level", 3); };
-    Play(2, 420, [](int frame, Engine&) {
+    Play(SceneIndex::kGame, 420, [](int frame, Engine&) {
         if (frame == 1) AutoPlayer::Create();
     });
 }
@@ -176,7 +177,7 @@ TEST_F(DrawOnlyWhatChangedTest, TheTownWithPanelsAndPopUpsLooksTheSameFrameByFra
         SignIn::SetSignNum(1);
         SignIn::SetSignData(clock.Now());
     };
-    Play(1, 480, [](int frame, Engine& engine) {
+    Play(SceneIndex::kMain, 480, [](int frame, Engine& engine) {
         if (frame == 60) Press(engine, "AddCoinOpen");
         if (frame == 160) Press(engine, "AddCoinClose");
         if (frame == 240) Press(engine, "SignOpen");

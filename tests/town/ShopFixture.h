@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
+#include "presentation/SceneIndex.h"
 #include "presentation/SceneKit.h"
 #include "state/DataManager.h"
 #include "tests/level/LevelFixture.h"
@@ -42,8 +43,8 @@ class ShopFixture : public LevelFixture {
         auto owned = std::make_unique<HeadlessBackend>();
         backend = owned.get();
         app = std::make_unique<GameApp>(std::move(owned), 1, ads);
-        app->engine().scenes().Register(1, "Main", [this](Scene&) { BuildTown(); });
-        app->Start(1);
+        app->engine().scenes().Register(SceneIndex::kMain, "Main", [this](Scene&) { BuildTown(); });
+        app->Start(SceneIndex::kMain);
         Frames(2);
     }
     void Load(int scene) {

@@ -22,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/SceneIndex.h"
 #include "state/DataManager.h"
 #include "town/SignIn.h"
 #include "town/SignInBtn.h"
@@ -55,8 +56,8 @@ class SignInTest : public ::testing::Test {
         ads.latency = 0;
         ads.countdownPays = false;
         app = std::make_unique<GameApp>(std::move(owned), 1, ads);
-        app->engine().scenes().Register(1, "Main", [this](Scene&) { BuildTown(); });
-        app->Start(1);
+        app->engine().scenes().Register(SceneIndex::kMain, "Main", [this](Scene&) { BuildTown(); });
+        app->Start(SceneIndex::kMain);
         Frames(1);
     }
     void BuildTown() {
