@@ -8,6 +8,7 @@
 #include "level/DestroyBall.h"
 #include "level/Layers.h"
 #include "level/Prop.h"
+#include "level/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -64,7 +65,7 @@ void NumberedBall(GameObject& root, const std::string& sprite, std::optional<Pro
 }
 
 void Pickup(GameObject& root, const BallKind& kind) {
-    root.tag = "Prop";
+    root.tag = Tags::kProp;
     auto& look = root.AddComponent<SpriteRenderer>();
     look.sprite = kind.pickupSprite;
     look.size = {kPropSize, kPropSize};
@@ -99,21 +100,17 @@ void SetLayerMatrix() {
     }
 }
 
-void Register(const std::string& name, Templates::Factory factory) {
-    if (!Templates::Has(name)) Templates::Register(name, std::move(factory));
-}
-
 }  // namespace
 
 void RegisterBallTemplates() {
     SetLayerMatrix();
-    Register("ball", [](GameObject& root) {
+    Templates::RegisterOnce("ball", [](GameObject& root) {
         NumberedBall(root, "sprites/ball/normal.svg", std::nullopt, 1, 10);
     });
     for (const BallKind& kind : kBallKinds) {
-        Register(kind.pickup, [&kind](GameObject& root) { Pickup(root, kind); });
+        Templates::RegisterOnce(kind.pickup, [&kind](GameObject& root) { Pickup(root, kind); });
         if (!kind.ball) continue;
-        Register(kind.ball, [&kind](GameObject& root) {
+        Templates::RegisterOnce(kind.ball, [&kind](GameObject& root) {
             if (kind.type == Prop_Type::Destroy) {
                 BallBody(root, kind.ballSprite);
                 root.AddComponent<DestroyBall>().ballShootSpeed = kind.speed;

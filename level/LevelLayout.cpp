@@ -6,6 +6,7 @@
 #include "level/BlockManager.h"
 #include "level/BrickField.h"
 #include "level/Layers.h"
+#include "level/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -22,7 +23,7 @@ namespace {
 
 void BuildBrick(GameObject& root, const BrickCell& cell) {
     GameObject& brick = GameObject::Create("block", &root);
-    brick.tag = "Block";
+    brick.tag = Tags::kBlock;
     brick.transform().SetLocalPosition({cell.center.x, cell.center.y, 0});
     auto& sprite = brick.AddComponent<SpriteRenderer>();
     const auto& looks = DataManager::Instance->block;
@@ -54,13 +55,11 @@ void BuildBrick(GameObject& root, const BrickCell& cell) {
 
 std::string LevelTemplate(int level) {
     std::string name = "Level" + std::to_string(level);
-    if (!Templates::Has(name)) {
-        Templates::Register(name, [level](GameObject& root) {
-            BrickField field = LoadBrickField(level);
-            root.AddComponent<BlockManager>();
-            for (const BrickCell& cell : field.bricks) BuildBrick(root, cell);
-        });
-    }
+    Templates::RegisterOnce(name, [level](GameObject& root) {
+        BrickField field = LoadBrickField(level);
+        root.AddComponent<BlockManager>();
+        for (const BrickCell& cell : field.bricks) BuildBrick(root, cell);
+    });
     return name;
 }
 
