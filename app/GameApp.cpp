@@ -1,12 +1,12 @@
 #include "app/GameApp.h"
 
-#include "ads/SceneServices.h"
 #include "level/GameScene.h"
 #include "platform/core/Random.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/prefs/PeriodicSave.h"
 #include "presentation/LoadScene.h"
 #include "presentation/SceneIndex.h"
+#include "startup/SceneServices.h"
 #include "town/MainScene.h"
 
 namespace bt {

@@ -18,7 +18,6 @@
 #include <numbers>
 #include <string>
 
-#include "ads/SceneServices.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
 #include "bench/CpuTime.h"
@@ -37,6 +36,7 @@
 #include "platform/ui/UI.h"
 #include "presentation/SceneIndex.h"
 #include "presentation/SceneKit.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/ShopLayout.h"
 

@@ -1,6 +1,5 @@
 #include "level/GameScene.h"
 
-#include "ads/SceneServices.h"
 #include "level/ArenaLayout.h"
 #include "level/BallLayout.h"
 #include "level/GameBtnManager.h"
@@ -19,6 +18,7 @@
 #include "presentation/SceneKit.h"
 #include "presentation/SettingsLayout.h"
 #include "presentation/SettingsPanel.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "ads/SceneServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "presentation/BesideDim.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "startup/SceneServices.h"
 #include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
 #include "town/TownBalances.h"

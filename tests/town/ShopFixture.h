@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/SceneServices.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "presentation/Palette.h"
 #include "presentation/SceneIndex.h"
 #include "presentation/SceneKit.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
 #include "tests/level/LevelFixture.h"
 #include "town/MainBtnManager.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/SceneServices.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
 #include "platform/ads/AdNetwork.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/SceneIndex.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/SignIn.h"
 #include "town/SignInBtn.h"

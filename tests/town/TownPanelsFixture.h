@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "ads/SceneServices.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/UI.h"
 #include "presentation/SceneIndex.h"
 #include "presentation/SettingsLayout.h"
+#include "startup/SceneServices.h"
 #include "town/PropUnlockLayout.h"
 
 namespace bt {

@@ -1,4 +1,4 @@
-#include "ads/SceneServices.h"
+#include "startup/SceneServices.h"
 
 #include "ads/AdsWrapper.h"
 #include "platform/core/GameObject.h"
