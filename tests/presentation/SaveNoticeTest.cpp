@@ -16,8 +16,8 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "presentation/SceneIndex.h"
-#include "tests/prefs/PrefFiles.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/PrefFiles.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/SaveNotice.h"
 #include "presentation/SceneIndex.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {

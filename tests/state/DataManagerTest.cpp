@@ -16,7 +16,7 @@
 #include "state/DataManager.h"
 #include "state/PropTexts.h"
 #include "state/PropType.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {
