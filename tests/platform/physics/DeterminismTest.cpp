@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <ios>
 #include <vector>
 
 #include "tests/platform/physics/PhysicsScene.h"
@@ -43,9 +44,17 @@ uint64_t HashOfARun(int frames) {
     return hash;
 }
 
+// The hash of the fixed run, committed: two runs agreeing with each other would also pass a change
+// that moves every run alike (a new step order, another solver setting, a different Box2D).
+// When the simulation is meant to change, run this test, take the value it reports, put it here
+// and say in the commit why the balls now end up elsewhere; an unexplained change is a fault.
+constexpr uint64_t kPinnedHash = 0xc4c80a8827e5322eull;
+
 TEST(PhysicsDeterminismTest, SameSetUpSameStepsSameBitsAndTheBallsDidMove) {
-    EXPECT_EQ(HashOfARun(300), HashOfARun(300));
-    EXPECT_NE(HashOfARun(300), HashOfARun(299));
+    const uint64_t hash = HashOfARun(300);
+    EXPECT_EQ(hash, HashOfARun(300));
+    EXPECT_NE(hash, HashOfARun(299));
+    EXPECT_EQ(hash, kPinnedHash) << "the fixed run ends elsewhere: 0x" << std::hex << hash;
 }
 
 }  // namespace
