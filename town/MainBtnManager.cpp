@@ -362,7 +362,7 @@ void MainBtnManager::Renew(Build _build) {
 }
 
 void MainBtnManager::Upgrade() {
-    PrefTransaction upgrade;
+    PrefTransaction save;
     AdMiddleware* ads = AdMiddleware::_adMiddleware;
     if (Random::Range(0, 9) >= 5 && ads && ads->AdIsLoaded()) ads->ShowInterstitialAd();
     Play("miss");

@@ -8,7 +8,6 @@
 #include "app/Services.h"
 #include "platform/assets/TextTable.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/clock/Clock.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/LocalizationManager.h"
@@ -43,8 +42,6 @@ bool WrittenByCode(const std::string& text) {
 // the first frame, hidden panels included) or shows what code writes.
 TEST(SceneTextsTest, EverySceneLabelIsKeyedAndInTheSavedLanguageFromTheFirstFrame) {
     const TextTable chinese("texts/zh.txt");
-    FakeClock clock;
-    Clock::Use(&clock);
     for (int scene : {0, 1, 2}) {
         SCOPED_TRACE("scene " + std::to_string(scene));
         std::unique_ptr<PrefStore> store = PrefStore::InMemory();
@@ -72,7 +69,6 @@ TEST(SceneTextsTest, EverySceneLabelIsKeyedAndInTheSavedLanguageFromTheFirstFram
         }
         LocalizationManager::Reset();
     }
-    Clock::Use(nullptr);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_P(EnginePartTest, APartMadeByAHookJoinsThatVeryRound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EnginePartTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Headless" : "LookedAt"; });
+                         [](const auto& test) { return test.param ? "Headless" : "LookedAt"; });
 
 }  // namespace
 }  // namespace bt

@@ -13,7 +13,7 @@ namespace bt {
 namespace {
 
 struct StepLog : Component {
-    explicit StepLog(std::vector<std::string>* log) : log(log) {}
+    explicit StepLog(std::vector<std::string>* into) : log(into) {}
     std::vector<std::string>* log;
     void Start() override { log->push_back("Start"); }
     void FixedUpdate() override { log->push_back("FixedUpdate"); }

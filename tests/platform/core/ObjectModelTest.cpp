@@ -13,7 +13,7 @@ namespace {
 
 // Records the order in which the engine calls a component's hooks.
 struct Probe : Component {
-    explicit Probe(std::vector<std::string>* log) : log(log) {}
+    explicit Probe(std::vector<std::string>* into) : log(into) {}
     std::vector<std::string>* log;
     void Awake() override { log->push_back(gameObject().name + ".Awake"); }
     void Start() override { log->push_back(gameObject().name + ".Start"); }
@@ -88,7 +88,7 @@ TEST_F(ObjectModelTest, AnObjectHiddenOrMovedUnderAHiddenParentByAnEarlierHookMi
 
 // Logs OnEnable beside Start, for the showing and hiding of a panel's entries.
 struct EnableProbe : Component {
-    explicit EnableProbe(std::vector<std::string>* log) : log(log) {}
+    explicit EnableProbe(std::vector<std::string>* into) : log(into) {}
     std::vector<std::string>* log;
     void OnEnable() override { log->push_back(gameObject().name + ".OnEnable"); }
     void Start() override { log->push_back(gameObject().name + ".Start"); }
@@ -125,7 +125,7 @@ TEST_F(ObjectModelTest, OnEnableRunsBeforeTheFirstStartAndAtOnceWhenShownAgain) 
 
 // Logs its name on every Update, for the order the frame calls them in.
 struct OrderProbe : Component {
-    explicit OrderProbe(std::vector<std::string>* log) : log(log) {}
+    explicit OrderProbe(std::vector<std::string>* into) : log(into) {}
     std::vector<std::string>* log;
     void Update() override { log->push_back(gameObject().name); }
 };
@@ -198,7 +198,7 @@ TEST_F(ObjectModelTest, ALongFrameCatchesUpAtMostAThirdOfASecond) {
     engine.Frame(5.0f);  // the app stalled, or came back from the background
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 0.333f);
     EXPECT_FLOAT_EQ(Time::deltaTime, 0.333f);
-    EXPECT_FLOAT_EQ(Time::time, 0.333f);
+    EXPECT_DOUBLE_EQ(Time::time, 0.333f);
     EXPECT_EQ(probe.fixedSteps, 16);  // 0.32 s of 0.02 s steps, 0.013 s carried over
     engine.Frame(0.1f);
     EXPECT_FLOAT_EQ(Time::deltaTime, 0.1f);

@@ -42,7 +42,7 @@ TEST_F(RtlMirrorTest, ARowRunsFromTheRightWhileTheLanguageReadsRightToLeft) {
     EXPECT_FLOAT_EQ(icon.ScreenCenter().y, iconAt.y);
     EXPECT_NEAR(label.ScreenCenter().x - middle, middle - labelAt.x, 0.01f);
     EXPECT_NEAR(close.ScreenCenter().x, 1080 - closeAt.x, 0.01f);
-    EXPECT_FLOAT_EQ(std::fmod(arrow.transform().localRotation() + 360, 360), 180);
+    EXPECT_FLOAT_EQ(std::fmod(arrow.transform().localRotation() + 360.0f, 360.0f), 180);
 
     LocalizationManager::SetLanguage("English");
     EXPECT_FLOAT_EQ(icon.ScreenCenter().x, iconAt.x);

@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"Hidden", [](GameObject&, GameObject& b) { b.SetActive(false); }, {0, 0}, false},
         Change{
             "ParentHidden", [](GameObject& h, GameObject&) { h.SetActive(false); }, {0, 0}, false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace bt::physics_test

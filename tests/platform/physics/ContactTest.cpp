@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                  wall.SetParent(&arena);
              },
              false}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(ContactTest, LayerNamesAreLookedUpBothWaysAndBadLayersAreRefused) {
     physics().SetLayerName(8, "Ball");

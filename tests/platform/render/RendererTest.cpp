@@ -53,7 +53,7 @@ struct RecordingBackend : HeadlessBackend {
 
 // Stands in for any canvas content: it draws one sprite named after itself.
 struct Marker : Graphic {
-    explicit Marker(std::string name) : name(std::move(name)) {}
+    explicit Marker(std::string markerName) : name(std::move(markerName)) {}
     void Draw(RenderDevice& device, const RectTransform::Layout&, const RectI*) override {
         SpriteDraw d;
         d.sprite = name;
