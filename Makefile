@@ -20,7 +20,7 @@ RUN_PACKAGES := cmake g++ make pkg-config \
 	libbox2d-dev libsqlite3-dev libfribidi-dev libfontconfig-dev libharfbuzz-dev \
 	nlohmann-json3-dev libcli11-dev fonts-noto-cjk fonts-noto-core
 DEB_PACKAGES := $(RUN_PACKAGES) dpkg-dev file git
-TEST_PACKAGES := $(DEB_PACKAGES) python3 libgtest-dev libgmock-dev libbenchmark-dev \
+TEST_PACKAGES := $(DEB_PACKAGES) python3 libgtest-dev libgmock-dev libbenchmark-dev clang-format \
 	xvfb xauth x11-utils imagemagick xdotool openbox \
 	clang libclang-rt-dev llvm \
 	desktop-file-utils appstream lintian groff-base librsvg2-bin
@@ -43,7 +43,7 @@ WEB_PACKAGES := emscripten chromium fonttools dpkg-dev python3 fonts-noto-cjk fo
 	imagemagick
 
 .PHONY: all deps deps-run deps-test deps-deb deps-web configure build run deb deb-configure clang test \
-	asan tsan fuzz soak bench levels format clean web web-run web-test
+	asan tsan fuzz soak bench levels format hooks clean web web-run web-test
 
 all: build
 
@@ -179,6 +179,11 @@ web-test: web
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+# This clone's git then runs tools/hooks: a commit needs a subject of at most 72 characters, a
+# blank line and a body saying why.
+hooks:
+	git config core.hooksPath tools/hooks
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(CLANG_BUILD) $(WEB_BUILD)

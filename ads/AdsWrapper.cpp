@@ -20,6 +20,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/Localization.h"
 #include "presentation/RewardButton.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 
@@ -168,7 +169,7 @@ void AdsWrapper::RequestBannerAd() {
 void AdsWrapper::Update() {
     if (retryAt_ && Time::unscaledTime >= *retryAt_) RequestAndLoadRewardedAd();
     if (bannerView && bannerView->IsShowing() &&
-        Engine::Current().scenes().activeScene().name().find("Main") == std::string::npos)
+        Engine::Current().scenes().activeScene().buildIndex() != SceneIndex::kMain)
         bannerView->Hide();
 }
 

@@ -1,11 +1,12 @@
 #include "app/GameApp.h"
 
-#include "ads/SceneServices.h"
 #include "level/GameScene.h"
 #include "platform/core/Random.h"
 #include "platform/localization/LocalizationManager.h"
 #include "platform/prefs/PeriodicSave.h"
 #include "presentation/LoadScene.h"
+#include "presentation/SceneIndex.h"
+#include "startup/SceneServices.h"
 #include "town/MainScene.h"
 
 namespace bt {
@@ -16,12 +17,12 @@ GameApp::GameApp(std::unique_ptr<Backend> backend, uint64_t seed, const AdNetwor
     // The texts placed in scenes come up in the language last chosen.
     LocalizationManager::Restore();
     auto& scenes = engine_.scenes();
-    scenes.Register(0, "Load", [](Scene& scene) {
+    scenes.Register(SceneIndex::kLoad, "Load", [](Scene& scene) {
         CreateKeptServices("Load");
         BuildLoadScene(scene);
     });
-    scenes.Register(1, "Main", BuildMainScene);
-    scenes.Register(2, "Game", BuildGameScene);
+    scenes.Register(SceneIndex::kMain, "Main", BuildMainScene);
+    scenes.Register(SceneIndex::kGame, "Game", BuildGameScene);
     AdNetwork::Install(ads);
     // What changed reaches the disk once a second, a refused write with the next save.
     engine_.part<PeriodicSave>();

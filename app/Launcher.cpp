@@ -12,6 +12,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/backend/sdl/SdlVideoDriver.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 
@@ -43,14 +44,14 @@ int RunLauncher(int argc, char** argv) {
     std::optional<std::string> size;
     std::string locale = "en-US";
     std::optional<uint64_t> seed;
-    int scene = 0;
+    int scene = SceneIndex::kLoad;
     auto* full = cli.add_flag("--fullscreen", fullscreen, "start in desktop fullscreen");
     cli.add_flag("--windowed", windowed, "start in a window (the default)")->excludes(full);
     cli.add_option("--data-dir", dataDir,
                    "where the saves live (default $XDG_DATA_HOME/bricktown)");
     cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--scene", scene, "start in scene N (0 loading, 1 town, 2 level)")
-        ->check(CLI::Range(0, 2));
+        ->check(CLI::Range(SceneIndex::kLoad, SceneIndex::kLast));
     cli.add_option("--autoplay", autoplay,
                    "a built-in player plays the levels: auto (the default) or person")
         ->expected(0, 1)

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "level/PlayerKind.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 
@@ -12,7 +13,7 @@ struct WindowOptions {
     std::filesystem::path dataDir;
     uint64_t seed = 0;
     bool fullscreen = false;
-    int firstScene = 0;
+    int firstScene = SceneIndex::kLoad;
     std::optional<PlayerKind> autoplay;  // a built-in player plays the levels
     int width = 0;                       // window size in screen points; 0: fit the screen
     int height = 0;

@@ -10,6 +10,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/clock/FakeClock.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void BM_WholeLevelUnderAutoplay(benchmark::State& state) {
     for (auto _ : state) {
         store->SetInt("Level", static_cast<int>(state.range(0)));
         bt::GameApp app(std::make_unique<bt::HeadlessBackend>(), 1);
-        app.Start(2);
+        app.Start(SceneIndex::kGame);
         bt::AutoPlayer::Create();
         for (int frame = 0; frame < 300 * 60; ++frame) app.engine().Frame(1.0f / 60);
     }

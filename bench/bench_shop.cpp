@@ -18,7 +18,6 @@
 #include <numbers>
 #include <string>
 
-#include "ads/SceneServices.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
 #include "bench/CpuTime.h"
@@ -35,9 +34,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UI.h"
+#include "presentation/SceneIndex.h"
 #include "presentation/SceneKit.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
-#include "town/ShopScreen.h"
+#include "town/ShopLayout.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ double PeakResidentMb() {
     return 0;
 }
 
-bt::ShopScreen shop;
+bt::ShopLayout shop;
 
 void BuildTown(bt::Scene&) {
     bt::DataManager& data = bt::CreateSceneServices("Main");
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
         bt::Engine& engine = app.engine();
-        engine.scenes().Register(1, "Main", BuildTown);
-        app.Start(1);
+        engine.scenes().Register(SceneIndex::kMain, "Main", BuildTown);
+        app.Start(SceneIndex::kMain);
         double last = engine.backend().Seconds();
         auto frame = [&](bool paced) {
             double start = engine.backend().Seconds();
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
                 ShowShopTab(shop, false);
                 hold(0.3);
                 Press(false, 6, "Unlock");
-                app.engine().scenes().LoadScene(2);
+                app.engine().scenes().LoadScene(SceneIndex::kGame);
                 hold(1.5);
                 bt::GameBtnManager::Instance->EasyClose();
             }

@@ -29,6 +29,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 #include "state/PrefKeys.h"
 
 namespace {
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
     double wall = 0;
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
-        app.Start(2);
+        app.Start(SceneIndex::kGame);
         bt::AutoPlayer::Create();
         double wall0 = app.engine().backend().Seconds();
         session = PlayInARow(app.engine(), levels, step);

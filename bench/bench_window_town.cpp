@@ -26,6 +26,7 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 #include "state/Build.h"
 #include "town/SignIn.h"
 
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
         bt::Engine& engine = app.engine();
-        app.Start(1);
+        app.Start(SceneIndex::kMain);
         FastForward(engine, 60, step);
         double rssFirst = StatusMb("VmRSS:");
         Paced first = Measure(engine, seconds);

@@ -7,6 +7,7 @@
 #include "level/DestroyBall.h"
 #include "level/LevelState.h"
 #include "level/PlankMove.h"
+#include "level/Tags.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -63,7 +64,7 @@ void Ball::OnCollisionExit(const Collision& collision) {
     if (gameObject().isDestroyed()) return;
     if (!PlankMove::Instance || !PlankMove::Instance->isPlaying) return;
     const GameObject& other = *collision.gameObject;
-    bool brick = other.tag == "Block";
+    bool brick = other.tag == Tags::kBlock;
 
     if (brick && kind == Prop_Type::Evolution && ++experience >= kEvolutionContacts) {
         experience = 0;
@@ -93,7 +94,7 @@ void Ball::Blast() {
     collider2D = Engine::Current().part<PhysicsWorld>().OverlapCircle(pos.xy(), kBlastRadius);
     for (Collider* c : collider2D) {
         GameObject& hit = c->gameObject();
-        if (hit.tag != "Block") continue;
+        if (hit.tag != Tags::kBlock) continue;
         if (auto* block = hit.GetComponent<Block>()) block->Variety(gameObject(), pos);
     }
     Templates::Instantiate(bombEffect, pos);

@@ -30,8 +30,8 @@ void BallBounce::LateUpdate() {
     if (std::abs(p.x) <= inside) return;
     float side = p.x > 0 ? 1.0f : -1.0f;
     transform().SetPosition({side * inside, p.y, p.z});
-    Vec2 v = rb->velocity();
-    rb->SetVelocity({-side * std::abs(v.x), v.y});
+    Vec2 velocity = rb->velocity();
+    rb->SetVelocity({-side * std::abs(velocity.x), velocity.y});
     if (p.y < paddle->FaceY() + r) Miss();
 }
 

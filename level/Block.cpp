@@ -7,6 +7,7 @@
 #include "level/Ball.h"
 #include "level/BlockManager.h"
 #include "level/LevelState.h"
+#include "level/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -65,7 +66,7 @@ void Block::OnCollisionEnter(const Collision& collision) {
 }
 
 void Block::Variety(GameObject& obj, Vec3 pos) {
-    if (obj.tag == "Prop") return;
+    if (obj.tag == Tags::kProp) return;
     // Only balls score; anything else that reaches a brick takes nothing.
     const Ball* ball = obj.GetComponent<Ball>();
     int points = (ball ? ball->num : 0) + destroy;

@@ -12,6 +12,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/ui/Image.h"
 #include "presentation/AudioManager.h"
+#include "presentation/SceneIndex.h"
 #include "presentation/SettingsPanel.h"
 #include "state/DataManager.h"
 #include "state/Energy.h"
@@ -97,7 +98,7 @@ void GameBtnManager::ExplanationClose() {
     explanationCloseTween.Restart();
 }
 
-void GameBtnManager::SpendEnergyAndLoad(const std::string& scene) {
+void GameBtnManager::SpendEnergyAndLoad(int scene) {
     // A second press before the level has come up would spend again for the same level.
     if (Engine::Current().scenes().loadPending()) return;
     AudioManager::Instance->PlaySound("click");
@@ -109,16 +110,16 @@ void GameBtnManager::SpendEnergyAndLoad(const std::string& scene) {
 }
 
 void GameBtnManager::Again() {
-    SpendEnergyAndLoad(Engine::Current().scenes().activeScene().name());
+    SpendEnergyAndLoad(Engine::Current().scenes().activeScene().buildIndex());
 }
 
 void GameBtnManager::Continue() {
-    SpendEnergyAndLoad("Game");
+    SpendEnergyAndLoad(SceneIndex::kGame);
 }
 
 void GameBtnManager::Home() {
     AudioManager::Instance->PlaySound("click");
-    Engine::Current().scenes().LoadScene(1);
+    Engine::Current().scenes().LoadScene(SceneIndex::kMain);
 }
 
 void GameBtnManager::AddPower() {

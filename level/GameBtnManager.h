@@ -97,7 +97,7 @@ class GameBtnManager : public InstanceSlot<GameBtnManager> {
   private:
     void BuildTweens();
     // Spends one energy and loads the scene, or offers energy when there is none.
-    void SpendEnergyAndLoad(const std::string& scene);
+    void SpendEnergyAndLoad(int scene);
     AdRegistration adRegistration_;  // pays the energy and easy-mode ads while the level lives
 };
 

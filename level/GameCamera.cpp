@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level/BrickField.h"
-#include "level/LevelTemplate.h"
+#include "level/LevelLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
@@ -14,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/SceneIndex.h"
 #include "state/DataManager.h"
 
 namespace bt {
@@ -41,7 +42,7 @@ void GameCamera::Start() {
     } catch (const BrickFieldError& e) {
         // A broken level file must not take the game down: say which and go back to town.
         std::cerr << "bricktown: " << e.what() << "\n";
-        Engine::Current().scenes().LoadScene(1);
+        Engine::Current().scenes().LoadScene(SceneIndex::kMain);
         return;
     }
     // The holder, not the paddle: easy mode and the long board scale the paddle itself.

@@ -1,15 +1,13 @@
 #include "level/GameScene.h"
 
-#include "ads/SceneServices.h"
 #include "level/ArenaLayout.h"
-#include "level/BallTemplates.h"
+#include "level/BallLayout.h"
 #include "level/GameBtnManager.h"
 #include "level/GameCamera.h"
 #include "level/HudLayout.h"
 #include "level/LevelState.h"
 #include "level/PaddleLayout.h"
 #include "level/UIManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -20,6 +18,7 @@
 #include "presentation/SceneKit.h"
 #include "presentation/SettingsLayout.h"
 #include "presentation/SettingsPanel.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
 #include "state/PrefKeys.h"
 
@@ -28,14 +27,11 @@ namespace bt {
 namespace {
 
 // The settings button on the HUD's top bar, and the panel it opens, over every other panel.
-void BuildSettings(GameBtnManager& menus) {
-    Scene& scene = Engine::Current().scenes().creationScene();
-    auto& root = *scene.Find("Canvas")->GetComponent<RectTransform>();
-    auto& bar = *scene.Find("top")->GetComponent<RectTransform>();
-    SceneKit::AddButton("Set", bar, "sprites/ui/button_settings.svg", "", {0.91f, 0.64f},
+void BuildSettings(const HudLayout& hud, GameBtnManager& menus) {
+    SceneKit::AddButton("Set", hud.top, "sprites/ui/button_settings.svg", "", {0.91f, 0.64f},
                         {130, 130}, [&menus] { menus.Set(); });
     menus.set = &BuildSettingsPanel(
-                     root, [&menus] { menus.SetClose(); }, false)
+                     hud.canvas, [&menus] { menus.SetClose(); }, false)
                      .gameObject();
 }
 
@@ -58,13 +54,12 @@ void BuildGameScene(Scene&) {
     fit.plate = &plate;
     BuildArena(plate);
 
-    GameObject& hud = GameObject::Create("UIManager");
-    hud.AddComponent<LevelState>();
-    hud.AddComponent<UIManager>();
+    GameObject& hudObject = GameObject::Create("UIManager");
+    hudObject.AddComponent<LevelState>();
+    auto& hud = hudObject.AddComponent<UIManager>();
     GameObject& menusObject = GameObject::Create("GameBtnManager");
     auto& menus = menusObject.AddComponent<GameBtnManager>();
-    BuildHud(data, menus);
-    BuildSettings(menus);
+    BuildSettings(BuildHud(data, hud, plate, menus), menus);
 }
 
 }  // namespace bt

@@ -5,7 +5,6 @@
 #include "level/GameBtnManager.h"
 #include "level/LevelCoins.h"
 #include "level/UIManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/localization/RtlMirror.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -228,10 +227,8 @@ void BuildExplanation(RectTransform& root, GameBtnManager& menus, UIManager& hud
 
 }  // namespace
 
-void BuildHud(const DataManager& data, GameBtnManager& menus) {
-    Scene& scene = Engine::Current().scenes().creationScene();
-    UIManager& hud = *scene.Find("UIManager")->GetComponent<UIManager>();
-    GameObject& plate = *scene.Find("plate");
+HudLayout BuildHud(const DataManager& data, UIManager& hud, GameObject& plate,
+                   GameBtnManager& menus) {
     hud.plate = plate.GetComponent<SpriteRenderer>();
     menus.plate = &plate;
     menus.bc = plate.GetComponent<BoxCollider2D>();
@@ -256,6 +253,7 @@ void BuildHud(const DataManager& data, GameBtnManager& menus) {
     BuildAddPower(root, menus);
     // Last, so an introduction level's help shows above the easy-mode offer it opens with.
     BuildExplanation(root, menus, hud);
+    return {root, RectOf(*hud.top)};
 }
 
 }  // namespace bt

@@ -7,6 +7,7 @@
 #include "level/GameBtnManager.h"
 #include "level/LevelState.h"
 #include "level/Prop.h"
+#include "level/Tags.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -146,7 +147,7 @@ void PlankMove::Launch() {
 
 void PlankMove::OnCollisionEnter(const Collision& collision) {
     GameObject& o = *collision.gameObject;
-    if (o.tag != "Prop" || o.isDestroyed()) return;
+    if (o.tag != Tags::kProp || o.isDestroyed()) return;
     if (isPlaying) Convert(o);
     GameObject::Destroy(o);
 }

@@ -7,6 +7,7 @@
 #include "platform/misc/Haptics.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "presentation/BackButton.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 
@@ -24,7 +25,8 @@ void AudioManager::Update() {
     // leaves the app, except in a level, where the level's own settings panel answers it.
     Engine& engine = Engine::Current();
     if (backLeavesApp_ && Input::GetKeyDown(Key::Escape) &&
-        engine.scenes().activeScene().name() != "Game" && !BackButton::ClosePanel())
+        engine.scenes().activeScene().buildIndex() != SceneIndex::kGame &&
+        !BackButton::ClosePanel())
         engine.NotifyQuit();
 }
 

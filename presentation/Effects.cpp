@@ -135,21 +135,17 @@ void EasyEffect(GameObject& root) {
     }
 }
 
-void Register(const std::string& name, Templates::Factory factory) {
-    if (!Templates::Has(name)) Templates::Register(name, std::move(factory));
-}
-
 }  // namespace
 
 void RegisterEffectTemplates() {
-    Register("starEffect", StarEffect);
-    Register("slag", Slag);
-    Register("blockEffect", BlockEffect);
-    Register("weightEffect", WeightEffect);
-    Register("destroyEffect", DestroyEffect);
-    Register("flameEffect", FlameEffect);
-    Register("bombEffect", BombEffect);
-    Register("eff", EasyEffect);
+    Templates::RegisterOnce("starEffect", StarEffect);
+    Templates::RegisterOnce("slag", Slag);
+    Templates::RegisterOnce("blockEffect", BlockEffect);
+    Templates::RegisterOnce("weightEffect", WeightEffect);
+    Templates::RegisterOnce("destroyEffect", DestroyEffect);
+    Templates::RegisterOnce("flameEffect", FlameEffect);
+    Templates::RegisterOnce("bombEffect", BombEffect);
+    Templates::RegisterOnce("eff", EasyEffect);
 }
 
 }  // namespace bt

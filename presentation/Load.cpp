@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 
@@ -23,7 +24,7 @@ void Load::FixedUpdate() {
 
 Routine Load::LoadTown() {
     co_await Wait{1};
-    Engine::Current().scenes().LoadScene(1);
+    Engine::Current().scenes().LoadScene(SceneIndex::kMain);
 }
 
 }  // namespace bt

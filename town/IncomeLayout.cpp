@@ -73,16 +73,12 @@ void Working(GameObject& building) {
     DOScale(building.transform(), {1.03f, 0.97f, 1}, 0.6f).SetLoops(-1, LoopType::PingPong);
 }
 
-void Register(const std::string& name, Templates::Factory factory) {
-    if (!Templates::Has(name)) Templates::Register(name, std::move(factory));
-}
-
 }  // namespace
 
 void AddIncome(RectTransform& root, const std::vector<Earner>& buildings, GameObject& coin) {
-    Register("income", IncomePopUp);
-    Register("coinImg", CollectBubble);
-    Register("incomeText", CollectedText);
+    Templates::RegisterOnce("income", IncomePopUp);
+    Templates::RegisterOnce("coinImg", CollectBubble);
+    Templates::RegisterOnce("incomeText", CollectedText);
 
     RectTransform& layer = SceneKit::Place("coinManager", root, {0.5f, 0.5f}, {0, 0});
     layer.SetAnchorsStretch();

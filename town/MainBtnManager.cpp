@@ -18,6 +18,7 @@
 #include "presentation/AudioManager.h"
 #include "presentation/BackButton.h"
 #include "presentation/Localization.h"
+#include "presentation/SceneIndex.h"
 #include "presentation/SettingsPanel.h"
 #include "state/Energy.h"
 #include "state/Production.h"
@@ -125,7 +126,7 @@ void MainBtnManager::StartGame() {
         backdrop.Open(panels.addPower);
         return;
     }
-    Engine::Current().scenes().LoadScene(2);
+    Engine::Current().scenes().LoadScene(SceneIndex::kGame);
 }
 
 void MainBtnManager::AddCoinOpen() {

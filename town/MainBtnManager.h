@@ -9,7 +9,7 @@
 #include "platform/tween/TweenHandle.h"
 #include "presentation/AnimatedPanel.h"
 #include "state/Build.h"
-#include "town/ShopScreen.h"
+#include "town/ShopLayout.h"
 
 namespace bt {
 
@@ -66,7 +66,7 @@ class MainBtnManager : public InstanceSlot<MainBtnManager> {
     GameObject*& propPanel = panels.prop.root;
     GameObject*& set = panels.set.root;
     // The skin shop, shown and hidden without animation; it switches its own tabs.
-    ShopScreen shopScreen;
+    ShopLayout shopScreen;
     GameObject*& shop = shopScreen.shop;
     GameObject*& plateAfter = shopScreen.plateAfter;
     GameObject*& plateForward = shopScreen.plateForward;

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "ads/SceneServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -15,13 +14,14 @@
 #include "presentation/BesideDim.h"
 #include "presentation/Palette.h"
 #include "presentation/SceneKit.h"
+#include "startup/SceneServices.h"
 #include "town/Construction.h"
 #include "town/IncomeLayout.h"
 #include "town/MainBtnManager.h"
 #include "town/TownBalances.h"
-#include "town/TownBuildings.h"
-#include "town/TownMenus.h"
-#include "town/TownPanels.h"
+#include "town/TownBuildingsLayout.h"
+#include "town/TownMenusLayout.h"
+#include "town/TownPanelsLayout.h"
 
 namespace bt {
 

@@ -23,6 +23,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 #include "state/PrefKeys.h"
 
 namespace bt {
@@ -160,7 +161,7 @@ RunResult Play(const LevelRun& run) {
     }
     RunResult result;
     GameApp app(std::make_unique<HeadlessBackend>(), run.seed);
-    app.Start(2);
+    app.Start(SceneIndex::kGame);
     CreatePlayer(run.player, run.seed);
     Watch watch(result);
     double started = -1;

@@ -20,6 +20,7 @@
 #include "platform/clock/SystemClock.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 #include "state/PrefKeys.h"
 
 namespace bt {
@@ -121,7 +122,7 @@ void StartWebRun(int argc, char** argv) {
         ads.fill = args.adFill;
         run->app = std::make_unique<GameApp>(std::move(backend),
                                              args.seed.value_or(std::random_device{}()), ads);
-        run->app->Start(0);
+        run->app->Start(SceneIndex::kLoad);
         if (args.autoplay) AutoPlayer::Create();
         run->lastFrame = run->app->engine().backend().Seconds();
         run->step = args.step;

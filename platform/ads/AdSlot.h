@@ -13,7 +13,7 @@ enum class AdEvent { Loaded, FailedToLoad, Opening, EarnedReward, Closed };
 struct AdSlot {
     enum class State { Empty, Loading, Loaded, Shown };
 
-    AdSlot(AdFormat format, std::string unitId) : format(format), unitId(std::move(unitId)) {}
+    AdSlot(AdFormat kind, std::string unit) : format(kind), unitId(std::move(unit)) {}
 
     AdFormat format;
     std::string unitId;

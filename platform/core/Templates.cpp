@@ -13,6 +13,10 @@ void Templates::Register(const std::string& name, Factory factory) {
     Registry()[name] = std::move(factory);
 }
 
+void Templates::RegisterOnce(const std::string& name, Factory factory) {
+    Registry().try_emplace(name, std::move(factory));
+}
+
 bool Templates::Has(const std::string& name) {
     return Registry().count(name) > 0;
 }

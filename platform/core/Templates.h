@@ -16,6 +16,9 @@ class Templates {
 
     // The factory fills in a fresh root object that already carries the template's name.
     static void Register(const std::string& name, Factory factory);
+    // Registers the factory unless the name is taken: a scene built again brings the same
+    // templates again, and the first registration stays.
+    static void RegisterOnce(const std::string& name, Factory factory);
     [[nodiscard]] static bool Has(const std::string& name);
     // Builds a copy at a world position (under parent when given). Throws std::out_of_range
     // for an unknown template.

@@ -7,8 +7,9 @@ namespace bt {
 
 // Listening from construction rather than from Start: a hidden object does not start, and its
 // label would miss a change made while it was hidden until the frame after it shows.
-LocalizedText::LocalizedText(std::string key)
-    : key(std::move(key)), listener_(LocalizationManager::AddListener([this] { Localize(); })) {}
+LocalizedText::LocalizedText(std::string textKey)
+    : key(std::move(textKey)),
+      listener_(LocalizationManager::AddListener([this] { Localize(); })) {}
 
 // Unsubscribing here rather than in OnDestroy also covers labels torn down with their scene.
 LocalizedText::~LocalizedText() {

@@ -28,8 +28,8 @@ class PrefDatabase {
     // The file or its folder cannot be written (or read) just now, and why.
     class CannotOpen : public std::runtime_error {
       public:
-        CannotOpen(SaveProblem problem, const std::string& reason)
-            : std::runtime_error(reason), problem(problem) {}
+        CannotOpen(SaveProblem what, const std::string& reason)
+            : std::runtime_error(reason), problem(what) {}
         SaveProblem problem;
     };
 

@@ -14,7 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "presentation/Localization.h"
-#include "tests/ads/AdTestScene.h"
+#include "tests/platform/ads/AdTestScene.h"
 
 namespace bt {
 namespace {

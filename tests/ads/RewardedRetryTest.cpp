@@ -6,6 +6,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/core/Time.h"
+#include "presentation/SceneIndex.h"
 #include "tests/level/LevelFixture.h"
 
 namespace bt {
@@ -20,7 +21,7 @@ class RewardedRetryTest : public LevelFixture {
         AdNetworkSettings ads;
         ads.fill = false;
         app = std::make_unique<GameApp>(std::move(owned), 1, ads);
-        app->Start(2);
+        app->Start(SceneIndex::kGame);
         Frames(2);
     }
     AdsWrapper& Ads() { return *AdsWrapper::_adsWrapper; }

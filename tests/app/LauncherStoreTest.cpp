@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/prefs/PrefStore.h"
-#include "tests/prefs/PrefFiles.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/PrefFiles.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 extern char** environ;
 

@@ -21,7 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/level/LevelFixture.h"
-#include "tests/ui/UiTestScene.h"
+#include "tests/platform/ui/UiTestScene.h"
 
 namespace bt {
 namespace {

@@ -9,6 +9,7 @@
 #include "level/DestroyBall.h"
 #include "level/LevelState.h"
 #include "level/PlankMove.h"
+#include "level/Tags.h"
 #include "platform/core/Find.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -35,7 +36,7 @@ class BallRulesTest : public LevelFixture {
         PlankMove::Instance->isPlaying = true;
         wall = &GameObject::Create("wall");
         brick = &GameObject::Create("brick");
-        brick->tag = "Block";
+        brick->tag = Tags::kBlock;
     }
 
     // A copy of a ball template out in the open, started, held still so only the test moves it.
@@ -216,7 +217,7 @@ TEST_F(BallRulesTest, AFlameBallBurnsOneSecondPerPointAfterItsFirstBrickThenANor
 // A brick of the field's size on the brick layer, at a world position.
 Block& Brick(Vec3 at, int hp, int destroy = 0) {
     GameObject& o = GameObject::Create("block");
-    o.tag = "Block";
+    o.tag = Tags::kBlock;
     o.transform().SetLocalPosition(at);
     auto& sprite = o.AddComponent<SpriteRenderer>();
     auto& label = o.AddComponent<WorldText>();

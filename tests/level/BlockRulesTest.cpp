@@ -9,6 +9,7 @@
 #include "level/Layers.h"
 #include "level/LevelState.h"
 #include "level/Prop.h"
+#include "level/Tags.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -31,7 +32,7 @@ class BlockRulesTest : public LevelFixture {
     // start drew one.
     Block& Brick(int hp, Block_Type type = Block_Type::Normal, Vec3 at = {0, -1.5f, 0}) {
         GameObject& o = GameObject::Create("block");
-        o.tag = "Block";
+        o.tag = Tags::kBlock;
         o.transform().SetLocalPosition(at);
         auto& sprite = o.AddComponent<SpriteRenderer>();
         auto& label = o.AddComponent<WorldText>();

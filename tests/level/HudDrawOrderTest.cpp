@@ -11,6 +11,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Image.h"
+#include "presentation/SceneIndex.h"
 #include "tests/helpers/FontDevice.h"
 
 namespace bt {
@@ -28,7 +29,7 @@ TEST(HudDrawOrderTest, TheTimeBonusIsDrawnOverTheBarAndTheOpeningDim) {
     auto owned = std::make_unique<FontBackend>(Vec2{540, 960});
     FontDevice& device = owned->device();
     GameApp app(std::move(owned), 1);
-    app.Start(2);
+    app.Start(SceneIndex::kGame);
     for (int i = 0; i < 20; ++i) app.engine().Frame(1.0f / 60);
 
     const auto& drawn = device.drawn;

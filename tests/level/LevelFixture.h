@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 
@@ -28,7 +29,7 @@ class LevelFixture : public ::testing::Test {
         auto owned = std::make_unique<HeadlessBackend>(screen);
         backend = owned.get();
         app = std::make_unique<GameApp>(std::move(owned), 1);
-        app->Start(2);
+        app->Start(SceneIndex::kGame);
         Frames(2);
     }
     void Frames(int n) {

@@ -4,6 +4,7 @@
 #include "level/UIManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "presentation/SceneIndex.h"
 #include "tests/helpers/ScreenWalk.h"
 
 namespace bt {
@@ -22,7 +23,7 @@ class LevelLabelsTest : public ScreenWalk {
 TEST_F(LevelLabelsTest, EveryPanelFitsItsTextsInEveryLanguageAndShape) {
     for (const Shape& shape : kShapes)
         for (int language = 0; language < 3; ++language) {
-            Start(2, language, shape, [] {
+            Start(SceneIndex::kGame, language, shape, [] {
                 PlayerPrefs::SetInt("Level", 26);
                 PlayerPrefs::SetInt("Power", 0);
             });

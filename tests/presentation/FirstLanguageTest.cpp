@@ -5,7 +5,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "state/PrefKeys.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {

@@ -1,3 +1,4 @@
+#include "presentation/SceneIndex.h"
 #include "tests/helpers/ScreenWalk.h"
 
 namespace bt {
@@ -8,7 +9,7 @@ class LoadLabelsTest : public ScreenWalk {};
 TEST_F(LoadLabelsTest, TheLoadingScreenFitsItsTextsInEveryLanguageAndShape) {
     for (const Shape& shape : kShapes)
         for (int language = 0; language < 3; ++language) {
-            Start(0, language, shape, [] {});
+            Start(SceneIndex::kLoad, language, shape, [] {});
             Check("loading");
         }
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 namespace {
@@ -23,7 +24,7 @@ TEST(LoadTest, CountsToOneHundredPercentAtMostThenLoadsTheTownOnce) {
     FakeClock clock;
     Services services(*store, clock);
     GameApp app(std::make_unique<HeadlessBackend>(), 1);
-    app.Start(0);
+    app.Start(SceneIndex::kLoad);
     auto& scenes = app.engine().scenes();
     auto frame = [&] { app.engine().Frame(1.0f / 60); };
     frame();
@@ -43,7 +44,7 @@ TEST(LoadTest, CountsToOneHundredPercentAtMostThenLoadsTheTownOnce) {
         shown = percent;
         if (percent == 100 && doneAt == 0) doneAt = frames;
     }
-    ASSERT_EQ(scenes.activeScene().buildIndex(), 1);
+    ASSERT_EQ(scenes.activeScene().buildIndex(), SceneIndex::kMain);
     // 100 steps of 0.02 s, then the one that finishes, then a second of game time.
     EXPECT_NEAR(doneAt / 60.0, 2.0, 0.05);
     EXPECT_NEAR((frames - doneAt) / 60.0, 1.0, 0.1);

@@ -15,8 +15,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
-#include "tests/prefs/PrefFiles.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "presentation/SceneIndex.h"
+#include "tests/platform/prefs/PrefFiles.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {
@@ -35,7 +36,7 @@ class SaveNoticeTest : public ::testing::Test {
     void SetUp() override {
         LocalizationManager::Reset();
         app = std::make_unique<GameApp>(std::make_unique<HeadlessBackend>(Vec2{1080, 1920}), 1);
-        app->Start(1);
+        app->Start(SceneIndex::kMain);
         Frames(2);
     }
     void TearDown() override {
@@ -71,7 +72,7 @@ TEST_F(SaveNoticeTest, ShowsInEverySceneWhileTheFileIsBusyAndGoesOnceTheChangeLa
     ASSERT_TRUE(Shown());
     EXPECT_EQ(Said(), "progress is not being saved: the save file is in use by another program");
 
-    app->engine().scenes().LoadScene(2);
+    app->engine().scenes().LoadScene(SceneIndex::kGame);
     Frames(2);
     EXPECT_TRUE(Shown());
     LocalizationManager::SetLanguage("Chinese");

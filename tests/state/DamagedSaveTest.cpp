@@ -13,7 +13,8 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Text.h"
 #include "presentation/SaveNotice.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "presentation/SceneIndex.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {
@@ -42,7 +43,7 @@ TEST(DamagedSave, ThePlayerIsToldWhatWasKeptAndPlaysOnIt) {
     Services services(*store, clock);
     LocalizationManager::Reset();
     GameApp app(std::make_unique<HeadlessBackend>(Vec2{1080, 1920}), 1);
-    app.Start(1);
+    app.Start(SceneIndex::kMain);
     const auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) app.engine().Frame(1.0f / 60);
     };

@@ -16,7 +16,7 @@
 #include "state/DataManager.h"
 #include "state/PropTexts.h"
 #include "state/PropType.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                               &DataManager::ReplaceUsingBackgroundData,
                               &DataManager::ReadBackgroundData,
                               &DataManager::InitializeUsingBackgroundData}),
-    [](const auto& info) { return std::string(info.param.prefix); });
+    [](const auto& test) { return std::string(test.param.prefix); });
 
 // Skin states saved by earlier builds: the keys and values on disk are the interface.
 TEST_F(DataManagerTest, SkinStatesOnDiskReadAndWriteUnderTheirSavedKeys) {

@@ -7,8 +7,8 @@
 #include "app/driver/ScenarioDriver.h"
 #include "app/driver/ScriptCommand.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "tests/prefs/FaultyDisk.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/FaultyDisk.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {

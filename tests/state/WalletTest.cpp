@@ -8,7 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "state/Wallet.h"
-#include "tests/prefs/PrefTestDir.h"
+#include "tests/platform/prefs/PrefTestDir.h"
 
 namespace bt {
 namespace {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/SceneServices.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,12 +15,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
 #include "presentation/Palette.h"
+#include "presentation/SceneIndex.h"
 #include "presentation/SceneKit.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
 #include "tests/level/LevelFixture.h"
 #include "town/BalanceCounter.h"
 #include "town/MainBtnManager.h"
-#include "town/ShopScreen.h"
+#include "town/ShopLayout.h"
 
 namespace bt {
 
@@ -31,7 +32,7 @@ namespace bt {
 // here: the shop only writes its counters.
 class ShopFixture : public LevelFixture {
   protected:
-    ShopScreen screen;
+    ShopLayout screen;
     Text* coinNum = nullptr;
     Text* starNum = nullptr;
     Canvas* townBackground = nullptr;
@@ -43,8 +44,8 @@ class ShopFixture : public LevelFixture {
         auto owned = std::make_unique<HeadlessBackend>();
         backend = owned.get();
         app = std::make_unique<GameApp>(std::move(owned), 1, ads);
-        app->engine().scenes().Register(1, "Main", [this](Scene&) { BuildTown(); });
-        app->Start(1);
+        app->engine().scenes().Register(SceneIndex::kMain, "Main", [this](Scene&) { BuildTown(); });
+        app->Start(SceneIndex::kMain);
         Frames(2);
     }
     void Load(int scene) {

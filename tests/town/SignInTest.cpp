@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/SceneServices.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
 #include "platform/ads/AdNetwork.h"
@@ -22,11 +21,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UI.h"
+#include "presentation/SceneIndex.h"
+#include "startup/SceneServices.h"
 #include "state/DataManager.h"
 #include "town/BalanceCounter.h"
 #include "town/SignIn.h"
 #include "town/SignInBtn.h"
-#include "town/SignInPanel.h"
+#include "town/SignInLayout.h"
 
 namespace bt {
 namespace {
@@ -56,8 +57,8 @@ class SignInTest : public ::testing::Test {
         ads.latency = 0;
         ads.countdownPays = false;
         app = std::make_unique<GameApp>(std::move(owned), 1, ads);
-        app->engine().scenes().Register(1, "Main", [this](Scene&) { BuildTown(); });
-        app->Start(1);
+        app->engine().scenes().Register(SceneIndex::kMain, "Main", [this](Scene&) { BuildTown(); });
+        app->Start(SceneIndex::kMain);
         Frames(1);
     }
     void BuildTown() {

@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "presentation/SceneIndex.h"
 #include "tests/helpers/FontDevice.h"
 
 namespace bt {
@@ -39,7 +40,7 @@ TEST(TownDrawOrderTest, ThePointerIsCoveredByEveryPanelButTheBuildPanel) {
         auto owned = std::make_unique<FontBackend>(Vec2{540, 960});
         FontDevice& device = owned->device();
         GameApp app(std::move(owned), 1);
-        app.Start(1);
+        app.Start(SceneIndex::kMain);
         auto frames = [&app](int n) {
             for (int i = 0; i < n; ++i) app.engine().Frame(1.0f / 60);
         };
@@ -80,7 +81,7 @@ TEST(TownDrawOrderTest, TheStripsBesideTheFrameDimWithThePanels) {
     Services services{*store, clock};
     PlayerPrefs::SetInt("Novice", 1);
     GameApp app(std::make_unique<HeadlessBackend>(Vec2{1200, 600}), 1);
-    app.Start(1);
+    app.Start(SceneIndex::kMain);
     auto frames = [&app](int n) {
         for (int i = 0; i < n; ++i) app.engine().Frame(1.0f / 60);
     };

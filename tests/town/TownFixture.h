@@ -12,6 +12,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
+#include "presentation/SceneIndex.h"
 
 namespace bt {
 
@@ -34,7 +35,7 @@ class TownFixture : public ::testing::Test {
 
     void StartTown() {
         app = std::make_unique<GameApp>(std::make_unique<HeadlessBackend>(Vec2{1080, 1920}), 1);
-        app->Start(1);
+        app->Start(SceneIndex::kMain);
         Frames(2);
     }
     void Frames(int n) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "presentation/SceneIndex.h"
 #include "tests/helpers/ScreenWalk.h"
 
 namespace bt {
@@ -24,7 +25,7 @@ class TownLabelsTest : public ScreenWalk {
 TEST_F(TownLabelsTest, EveryPanelFitsItsTextsInEveryLanguageAndShape) {
     for (const Shape& shape : kShapes)
         for (int language = 0; language < 3; ++language) {
-            Start(1, language, shape, Rich);
+            Start(SceneIndex::kMain, language, shape, Rich);
             Seconds(1);  // the sign-in greets the town
             Check("sign-in");
             Press("SignClose");
@@ -66,7 +67,7 @@ TEST_F(TownLabelsTest, EveryPanelFitsItsTextsInEveryLanguageAndShape) {
 TEST_F(TownLabelsTest, TheFirstVisitsPointerFitsItsBubble) {
     for (const Shape& shape : kShapes)
         for (int language = 0; language < 3; ++language) {
-            Start(1, language, shape, [] { PlayerPrefs::SetInt("Novice", 0); });
+            Start(SceneIndex::kMain, language, shape, [] { PlayerPrefs::SetInt("Novice", 0); });
             Check("first visit");
             Press("cheese/Cheese");
             Check("first build");

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "ads/SceneServices.h"
 #include "app/GameApp.h"
 #include "app/Services.h"
 #include "platform/backend/headless/HeadlessAudioDevice.h"
@@ -19,8 +18,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UI.h"
+#include "presentation/SceneIndex.h"
 #include "presentation/SettingsLayout.h"
-#include "town/PropUnlockPanel.h"
+#include "startup/SceneServices.h"
+#include "town/PropUnlockLayout.h"
 
 namespace bt {
 
@@ -40,14 +41,14 @@ class TownPanelsFixture : public ::testing::Test {
     Services services{*store, clock};
     std::unique_ptr<GameApp> app;
     HeadlessBackend* backend = nullptr;
-    std::optional<PropPanel> gallery;
+    std::optional<PropUnlockLayout> gallery;
     SettingsPanel* settings = nullptr;
 
     void StartTown() {
         auto owned = std::make_unique<HeadlessBackend>(Vec2{1080, 1920});
         backend = owned.get();
         app = std::make_unique<GameApp>(std::move(owned), 1);
-        app->engine().scenes().Register(1, "Main", [this](Scene&) {
+        app->engine().scenes().Register(SceneIndex::kMain, "Main", [this](Scene&) {
             CreateSceneServices("Main");
             Canvas& canvas = UI::CreateCanvas("Canvas");
             RectTransform& root = *canvas.gameObject().GetComponent<RectTransform>();
@@ -55,7 +56,7 @@ class TownPanelsFixture : public ::testing::Test {
             settings = &BuildSettingsPanel(
                 root, [] {}, true);
         });
-        app->Start(1);
+        app->Start(SceneIndex::kMain);
         Frames(2);
     }
     void Frames(int n) {

@@ -101,7 +101,7 @@ RectI Cover(const SdlDrawList::Quad& q) {
     RectI area = Intersect(q.opaqueArea, {q.src.x, q.src.y, q.src.w, q.src.h});
     if (Area(area) == 0 || q.src.w <= 0 || q.src.h <= 0) return {};
     float inset = TexelForPixel(q) ? 0 : 1;
-    if (inset) margin = 1;
+    if (inset != 0) margin = 1;
     float sx = d.w / static_cast<float>(q.src.w);
     float sy = d.h / static_cast<float>(q.src.h);
     auto x = [&](float u) { return d.x + (u - static_cast<float>(q.src.x)) * sx; };
