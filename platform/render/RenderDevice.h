@@ -50,8 +50,9 @@ struct TextDraw {
     float rotation = 0;
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;
-    Color outline{0, 0, 0, 0};  // alpha 0: no outline
-    float outlineWidth = 0;     // output pixels
+    // alpha 0: no outline. Under color's alpha, which fades the whole label.
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0;  // output pixels
     const RectI* clip = nullptr;
     bool bold = false;
     // pixelSize, the box and the outline are laid out and rasterized rasterScale times as large

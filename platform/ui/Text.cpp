@@ -97,8 +97,9 @@ void Text::Draw(RenderDevice& device, const RectTransform::Layout& layout, const
     draw.bold = bold;
     draw.clip = clip;
     if (const Outline* effect = outline()) {
+        // The device fades the whole label, outline included, by the tint's alpha: fading the
+        // outline here as well would fade it twice, and give every frame of a fade a raster.
         draw.outline = effect->effectColor;
-        draw.outline.a *= tint.a;
         draw.outlineWidth =
             std::max(std::fabs(effect->effectDistance.x), std::fabs(effect->effectDistance.y)) *
             scale.y;

@@ -2,11 +2,31 @@
 
 #include <pthread.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <utility>
 
 namespace bt {
 
-SdlRenderThread::SdlRenderThread() : thread_([this] { Loop(); }) {}
+namespace {
+// Software GL bins every frame in fresh 64 KiB blocks and frees them when it is drawn. By
+// default the C library hands the freed top of the thread's heap back to the system at once, a
+// dozen calls a frame, and the next frame takes every page back in faults: a tenth of a frame's
+// CPU in the town. Kept up to this much, the pages stay; the peak memory is the same, as those
+// pages are in use at every frame's peak anyway.
+void KeepFreedHeap() {
+#ifdef __GLIBC__
+    constexpr int kKept = 8 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKept);
+#endif
+}
+}  // namespace
+
+SdlRenderThread::SdlRenderThread() : thread_([this] { Loop(); }) {
+    KeepFreedHeap();
+}
 
 SdlRenderThread::~SdlRenderThread() {
     {

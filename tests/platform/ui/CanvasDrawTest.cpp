@@ -74,6 +74,23 @@ TEST_F(CanvasDrawTest, DrawsActiveTreeInHierarchyOrderWithTintFillClipAndScaledT
     EXPECT_EQ(device.labels[0].color, (Color{}));
 }
 
+// A fading label hands its outline over at the outline's own alpha, for the device fades the
+// whole label by the text's: faded here too, the outline would vanish ahead of the letters and
+// every frame of the fade would need a raster of its own.
+TEST_F(CanvasDrawTest, AFadingLabelFadesItsOutlineOnceWithIt) {
+    auto& label = UI::Create("text", canvasRect()).gameObject().AddComponent<Text>();
+    label.text = "+3";
+    label.gameObject().AddComponent<Outline>().effectColor = {0, 0, 0, 0.8f};
+    for (float alpha : {1.0f, 0.5f, 0.1f}) {
+        label.color.a = alpha;
+        RecordingDevice device({1080, 1920});
+        canvas->Draw(device);
+        ASSERT_EQ(device.labels.size(), 1u);
+        EXPECT_FLOAT_EQ(device.labels[0].color.a, alpha);
+        EXPECT_FLOAT_EQ(device.labels[0].outline.a, 0.8f) << alpha;
+    }
+}
+
 TEST_F(CanvasDrawTest, ScalingPanelShrinksItsTextAndAClosedOneDrawsNothing) {
     RectTransform& panel = Box("win", canvasRect(), {0, 0}, {600, 400});
     panel.gameObject().AddComponent<Image>();

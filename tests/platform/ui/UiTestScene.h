@@ -72,6 +72,7 @@ class RecordingDevice : public HeadlessRenderDevice {
         Vec2 size;
         float outlineWidth;
         float rasterScale;
+        Color outline;
     };
     using HeadlessRenderDevice::HeadlessRenderDevice;
     void DrawSprite(const SpriteDraw& d) override {
@@ -79,8 +80,8 @@ class RecordingDevice : public HeadlessRenderDevice {
                            d.clip ? std::optional<RectI>(*d.clip) : std::nullopt, d.rasterScale});
     }
     void DrawText(const TextDraw& d) override {
-        labels.push_back(
-            {std::string(d.text), d.pixelSize, d.color, d.size, d.outlineWidth, d.rasterScale});
+        labels.push_back({std::string(d.text), d.pixelSize, d.color, d.size, d.outlineWidth,
+                          d.rasterScale, d.outline});
     }
     std::vector<Sprite> sprites;
     std::vector<Label> labels;
