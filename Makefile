@@ -108,8 +108,10 @@ clang: deps-test
 
 # Unit tests, scenario scripts and the window tests, with the source tree read-only; the Debian
 # packages unpacked into a scratch root and checked there, and made again to the same bytes; the
-# clang build; then the tests again under ASan + UBSan, ThreadSanitizer and the fuzzers.
+# clang build; then the tests again under ASan + UBSan, ThreadSanitizer and the fuzzers. The
+# benchmark programs are built first, so that a change cannot leave them behind unbuilt.
 test: build
+	cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	tests/sealed.sh . $(BUILD) -- ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory deb
 	packaging/check_deb.sh $(DEB_BUILD) $(DEB_BUILD)/deb-check

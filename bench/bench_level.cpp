@@ -21,7 +21,7 @@ void BM_WholeLevelUnderAutoplay(benchmark::State& state) {
     for (auto _ : state) {
         store->SetInt("Level", static_cast<int>(state.range(0)));
         bt::GameApp app(std::make_unique<bt::HeadlessBackend>(), 1);
-        app.Start(SceneIndex::kGame);
+        app.Start(bt::SceneIndex::kGame);
         bt::AutoPlayer::Create();
         for (int frame = 0; frame < 300 * 60; ++frame) app.engine().Frame(1.0f / 60);
     }

@@ -115,8 +115,8 @@ int main(int argc, char** argv) {
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
         bt::Engine& engine = app.engine();
-        engine.scenes().Register(SceneIndex::kMain, "Main", BuildTown);
-        app.Start(SceneIndex::kMain);
+        engine.scenes().Register(bt::SceneIndex::kMain, "Main", BuildTown);
+        app.Start(bt::SceneIndex::kMain);
         double last = engine.backend().Seconds();
         auto frame = [&](bool paced) {
             double start = engine.backend().Seconds();
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
                 ShowShopTab(shop, false);
                 hold(0.3);
                 Press(false, 6, "Unlock");
-                app.engine().scenes().LoadScene(SceneIndex::kGame);
+                app.engine().scenes().LoadScene(bt::SceneIndex::kGame);
                 hold(1.5);
                 bt::GameBtnManager::Instance->EasyClose();
             }

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     double wall = 0;
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
-        app.Start(SceneIndex::kGame);
+        app.Start(bt::SceneIndex::kGame);
         bt::AutoPlayer::Create();
         double wall0 = app.engine().backend().Seconds();
         session = PlayInARow(app.engine(), levels, step);

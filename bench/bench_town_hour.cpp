@@ -28,7 +28,7 @@ void BM_TownHourFourBuildings(benchmark::State& state) {
     }
     for (auto _ : state) {
         bt::GameApp app(std::make_unique<bt::HeadlessBackend>(), 1);
-        app.Start(SceneIndex::kMain);
+        app.Start(bt::SceneIndex::kMain);
         for (int frame = 0; frame < 3600 * 60; ++frame) app.engine().Frame(1.0f / 60);
     }
     bt::PlayerPrefs::Use(nullptr);

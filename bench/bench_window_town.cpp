@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     {
         bt::GameApp app(std::make_unique<bt::SdlBackend>(), 1);
         bt::Engine& engine = app.engine();
-        app.Start(SceneIndex::kMain);
+        app.Start(bt::SceneIndex::kMain);
         FastForward(engine, 60, step);
         double rssFirst = StatusMb("VmRSS:");
         Paced first = Measure(engine, seconds);
