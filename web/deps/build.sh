@@ -29,16 +29,29 @@ if [ "$(cat "$STAMPS/recipe" 2>/dev/null)" != "$RECIPE" ]; then
     echo "$RECIPE" >"$STAMPS/recipe"
 fi
 
+# The first unpacked tree in $SRC whose name ends in -VERSION, or nothing. A glob, not find: the
+# libraries are fetched side by side, and find fails when another fetch's scratch folder goes
+# away while it reads the folder.
+first_tree() {
+    local tree
+    for tree in "$SRC"/*-"$1"; do
+        if [ -d "$tree" ]; then
+            echo "$tree"
+            return
+        fi
+    done
+}
+
 # Sets TREE to the unpacked source tree of a Debian source package (Debian's patches applied),
 # fetched with apt-get source the first time.
 source_tree() {
     local package=$1 version=$2
     local upstream=${version%-*}
-    TREE=$(find "$SRC" -maxdepth 1 -type d -name "*-$upstream" | head -n 1)
+    TREE=$(first_tree "$upstream")
     if [ -z "$TREE" ]; then
         "$HERE/add-deb-src.sh" >&2
         (cd "$SRC" && apt-get source -qq "$package=$version" >&2)
-        TREE=$(find "$SRC" -maxdepth 1 -type d -name "*-$upstream" | head -n 1)
+        TREE=$(first_tree "$upstream")
     fi
     [ -n "$TREE" ] || { echo "no source tree for $package $version" >&2; exit 1; }
 }
